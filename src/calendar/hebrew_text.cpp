@@ -1,0 +1,38 @@
+#include "calendar/hebrew_text.hpp"
+
+#include <array>
+
+#include "calendar/hebrew.hpp"
+#include "calendar/number_text.hpp"
+#include "calendar/program_state.hpp"
+
+namespace ormalith {
+
+std::string hebrew_month_name(std::int32_t month, std::int32_t year) {
+    static constexpr std::array<const char*, 13> names = {
+        "Nisan",  "Iyar",   "Sivan",  "Tammuz", "Av",   "Elul",   "Tishri",
+        "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar", "Adar-II"};
+    if (month < 1 || month > 13) {
+        return "";
+    }
+    if (month == 12 && is_hebrew_leap_year(year)) {
+        return "Adar-I";
+    }
+    return names[static_cast<std::size_t>(month - 1)];
+}
+
+std::string hebrew_long_form(std::int32_t month, std::int32_t day, std::int32_t year) {
+    return hebrew_month_name(month, year) + embedded_number_text(day) + "," +
+           embedded_number_text(year);
+}
+
+PrintedText hebrew_long_date_text(ProgramState& state, std::int32_t month, std::int32_t day,
+                                  std::int32_t year) {
+    state.hebrew_date_text = hebrew_long_form(month, day, year);
+    if (state.filter_mode) {
+        return PrintedText{state.hebrew_date_text, false};
+    }
+    return PrintedText{" Hebrew date is : " + state.hebrew_date_text, !state.calculator_mode};
+}
+
+}  // namespace ormalith

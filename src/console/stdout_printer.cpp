@@ -1,0 +1,50 @@
+#include "console/stdout_printer.hpp"
+
+#include <string>
+
+#include "console/utf8_text.hpp"
+
+namespace ormalith {
+
+void StdoutPrinter::print(std::string_view piece) {
+    const std::size_t length = character_count(piece);
+    if (column_ != 0 && (column_ > line_width || line_width - column_ < length)) {
+        write_line_end();
+    }
+    write_text(piece);
+}
+
+void StdoutPrinter::print_in_zone(std::string_view piece) {
+    print(piece);
+    const std::size_t padding = zone_width - column_ % zone_width;
+    print(std::string(padding, ' '));
+}
+
+void StdoutPrinter::write_text(std::string_view text) {
+    sink_.write(text);
+    advance_column(character_count(text));
+}
+
+void StdoutPrinter::line_end() {
+    if (column_ > line_width) {
+        write_line_end();
+    }
+    write_line_end();
+}
+
+void StdoutPrinter::advance_column(std::size_t characters) {
+    column_ += characters;
+    if (is_terminal_) {
+        column_ %= line_width;
+    }
+}
+
+void StdoutPrinter::write_line_end() {
+    sink_.write("\r\n");
+    column_ = 0;
+    if (is_terminal_) {
+        sink_.flush();
+    }
+}
+
+}  // namespace ormalith

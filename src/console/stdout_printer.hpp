@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "console/byte_sink.hpp"
+
+namespace ormalith {
+
+// Standard output with the console's printing rules: CR LF line ends; a piece that does not
+// fit in the columns left up to column 80 of a line that is not empty is preceded by a line
+// end; a text printed "with a comma" is padded to the next print zone of 14 columns.
+//
+// On a terminal the column is the cursor's, which wraps at 80, and every line end flushes;
+// on a redirected output the column counts every character since the last line end, so it can
+// pass 80, and output goes out in large blocks.
+class StdoutPrinter {
+public:
+    StdoutPrinter(ByteSink& sink, bool is_terminal) : sink_(sink), is_terminal_(is_terminal) {}
+
+    // One piece, placed by the 80-column rule.
+    void print(std::string_view piece);
+    // A piece printed with a comma after it: the piece, then blanks up to the next zone.
+    void print_in_zone(std::string_view piece);
+    // Text written as it stands, without the 80-column rule (the filter's echoed line).
+    void write_text(std::string_view text);
+    // The line end, a piece of length 0 for the 80-column rule.
+    void line_end();
+    // A whole line: the piece and a line end.
+    void print_line(std::string_view piece) {
+        print(piece);
+        line_end();
+    }
+
+    void flush() { sink_.flush(); }
+    std::size_t column() const { return column_; }
+    bool is_terminal() const { return is_terminal_; }
+
+    static constexpr std::size_t line_width = 80;
+    static constexpr std::size_t zone_width = 14;
+
+private:
+    void advance_column(std::size_t characters);
+    void write_line_end();
+
+    ByteSink& sink_;
+    bool is_terminal_;
+    std::size_t column_ = 0;
+};
+
+}  // namespace ormalith

@@ -1,0 +1,127 @@
+#include "datetext/number_value.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calendar/runtime_failure.hpp"
+
+namespace ormalith {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Walks the text, skipping blanks, one character of the number at a time.
+class NumberReader {
+public:
+    explicit NumberReader(std::string_view text) : text_(text) {}
+
+    char peek() {
+        while (position_ < text_.size() && is_blank(text_[position_])) {
+            ++position_;
+        }
+        return position_ < text_.size() ? text_[position_] : '\0';
+    }
+    void advance() { ++position_; }
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+double number_value(std::string_view text) {
+    NumberReader reader(text);
+    bool negative = false;
+    if (reader.peek() == '+' || reader.peek() == '-') {
+        negative = reader.peek() == '-';
+        reader.advance();
+    }
+
+    // The common case, plain digits, is read directly; anything with a fraction or an
+    // exponent goes through from_chars, which rounds exactly and ignores the locale.
+    std::string cleaned;
+    std::uint64_t whole = 0;
+    int digit_count = 0;
+    bool any_digit = false;
+    while (is_digit(reader.peek())) {
+        char c = reader.peek();
+        if (digit_count < 18) {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            if (whole != 0) {
+                ++digit_count;
+            }
+        } else {
+            ++digit_count;
+        }
+        cleaned += c;
+        any_digit = true;
+        reader.advance();
+    }
+    bool plain = digit_count <= 18;
+    if (reader.peek() == '.') {
+        reader.advance();
+        cleaned += '.';
+        while (is_digit(reader.peek())) {
+            cleaned += reader.peek();
+            any_digit = true;
+            plain = false;
+            reader.advance();
+        }
+    }
+    if (!any_digit) {
+        return 0.0;
+    }
+    char marker = reader.peek();
+    if (marker == 'E' || marker == 'e' || marker == 'D' || marker == 'd') {
+        reader.advance();
+        std::string exponent = "e";
+        if (reader.peek() == '+' || reader.peek() == '-') {
+            exponent += reader.peek();
+            reader.advance();
+        }
+        bool exponent_digits = false;
+        while (is_digit(reader.peek())) {
+            exponent += reader.peek();
+            exponent_digits = true;
+            reader.advance();
+        }
+        if (exponent_digits) {
+            cleaned += exponent;
+            plain = false;
+        }
+    }
+
+    double value = 0.0;
+    if (plain) {
+        value = static_cast<double>(whole);
+    } else {
+        auto [end, error] =
+            std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
+        (void)end;
+        if (error == std::errc::result_out_of_range) {
+            // Too large a magnitude reads as infinity, too small a one as zero; which of the
+            // two it was shows in the exponent's sign.
+            std::size_t e = cleaned.find('e');
+            bool tiny = e != std::string::npos && e + 1 < cleaned.size() && cleaned[e + 1] == '-';
+            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        }
+    }
+    return negative ? -value : value;
+}
+
+std::int32_t whole_number_from(double value) {
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    double rounded = std::nearbyint(value);
+    if (!(rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
+          rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
+        raise_arithmetic_overflow();
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace ormalith

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace ormalith {
+
+// Reads a number from the start of a text: blanks (space, tab, line feed, carriage return) are
+// skipped wherever they stand; then an optional sign, digits, an optional fraction and an
+// optional exponent (E or D, either case, with an optional sign). Reading stops at the first
+// character that cannot continue the number; a text without digits reads 0. A magnitude too
+// large for a double reads as an infinity.
+double number_value(std::string_view text);
+
+// The nearest whole number, halves going to the even neighbour (2.5 gives 2, 3.5 gives 4).
+// A value that does not fit 32 bits (or is not a number) is an arithmetic overflow.
+std::int32_t whole_number_from(double value);
+
+}  // namespace ormalith

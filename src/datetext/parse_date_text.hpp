@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "calendar/calendar_date.hpp"
+
+namespace ormalith {
+
+// Splits a date text mm-dd-yyyy (mm/dd/yyyy when slash_separator is true) into its numbers.
+// The month is always read from the first two characters, the day from the two after the
+// first separator, the year from after the second separator up to the next blank. Nothing is
+// judged here; a text without the form usually reads month 0. A part that does not fit 32
+// bits is an arithmetic overflow.
+CalendarDate parse_date_text(std::string_view text, bool slash_separator);
+
+}  // namespace ormalith

@@ -1,0 +1,96 @@
+#include "datetext/validate_date_text.hpp"
+
+#include "calendar/hebrew.hpp"
+#include "calendar/program_state.hpp"
+#include "calendar/solar.hpp"
+#include "datetext/parse_date_text.hpp"
+
+namespace ormalith {
+
+DateValidation validate_date_text(std::string_view text, InputCalendar calendar,
+                                  bool slash_separator) {
+    DateValidation result;
+    result.parsed = parse_date_text(text, slash_separator);
+    const auto [m, d, y] = result.parsed;
+    const bool hebrew = calendar == InputCalendar::hebrew;
+
+    auto refuse_as_invalid = [&result] {
+        result.date_valid = false;
+        result.date_invalid = true;
+    };
+
+    if ((m > 12 && !hebrew) || (m > 13 && hebrew) || m == 0 || d == 0) {
+        refuse_as_invalid();
+    }
+
+    // The day number is computed even for an impossible month or day: only whether it lies
+    // before day 1 matters here.
+    DayNumber n = 0;
+    switch (calendar) {
+        case InputCalendar::hebrew:
+            n = day_number_from_hebrew(m, d, y);
+            break;
+        case InputCalendar::gregorian:
+            n = day_number_from_gregorian(m, d, y);
+            break;
+        case InputCalendar::julian:
+            n = day_number_from_julian(m, d, y);
+            break;
+        case InputCalendar::none:
+            break;
+    }
+    if (n < 1) {
+        result.date_valid = false;
+        result.date_out_of_range = true;
+    }
+    if (!result.date_valid) {
+        return result;
+    }
+
+    switch (calendar) {
+        case InputCalendar::hebrew:
+            if (m > hebrew_months_in_year(y)) {
+                refuse_as_invalid();
+            }
+            if (d > hebrew_month_length(m, y)) {
+                refuse_as_invalid();
+            }
+            break;
+        case InputCalendar::gregorian:
+            if (d > gregorian_month_length(m, y)) {
+                refuse_as_invalid();
+            }
+            break;
+        case InputCalendar::julian:
+            if (d > julian_month_length(m, y)) {
+                refuse_as_invalid();
+            }
+            break;
+        case InputCalendar::none:
+            break;
+    }
+    return result;
+}
+
+InputCalendar input_calendar_of(const ProgramState& state) {
+    if (state.hebrew_input) {
+        return InputCalendar::hebrew;
+    }
+    if (state.gregorian_input) {
+        return InputCalendar::gregorian;
+    }
+    if (state.julian_input) {
+        return InputCalendar::julian;
+    }
+    return InputCalendar::none;
+}
+
+void validate_date_text(ProgramState& state, std::string_view text) {
+    DateValidation result = validate_date_text(text, input_calendar_of(state), state.slash_separator);
+    state.date_valid = result.date_valid;
+    state.date_invalid = result.date_invalid;
+    state.date_out_of_range = result.date_out_of_range;
+    state.parsed_date = result.parsed;
+}
+
+}  // namespace ormalith

@@ -1,0 +1,27 @@
+#include "frontend/todays_date.hpp"
+
+#include "calendar/hebrew.hpp"
+#include "calendar/hebrew_text.hpp"
+#include "calendar/program_state.hpp"
+#include "calendar/solar.hpp"
+#include "console/platform.hpp"
+#include "datetext/parse_date_text.hpp"
+
+namespace ormalith {
+
+int show_todays_hebrew_date(ProgramState& state, Platform& platform) {
+    state.parsed_date = parse_date_text(system_date_text(platform.clock.now()), false);
+    state.gregorian_register = state.parsed_date;
+    const CalendarDate& today = state.gregorian_register;
+    state.day_number_register = day_number_from_gregorian(today.month, today.day, today.year);
+    state.hebrew_register = hebrew_from_day_number(state.day_number_register);
+    const CalendarDate& hebrew = state.hebrew_register;
+    PrintedText printed = hebrew_long_date_text(state, hebrew.month, hebrew.day, hebrew.year);
+    platform.out.print(printed.text);
+    if (printed.line_end) {
+        platform.out.line_end();
+    }
+    return 0;
+}
+
+}  // namespace ormalith

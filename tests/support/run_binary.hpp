@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ormalith::testing {
+
+struct BinaryResult {
+    std::string output;  // standard output, byte for byte
+    std::string errors;  // standard error
+    int exit_status = -1;
+};
+
+// Runs the program binary with the arguments, standard input from the given bytes, standard
+// output and standard error captured. With a fake time ("1995-12-25 12:00:00") the run goes
+// through faketime, so that the local clock reads that moment.
+BinaryResult run_ormalith(const std::vector<std::string>& arguments, const std::string& input = "",
+                          const std::string& fake_time = "");
+
+// Runs any command line through /bin/sh, standard input from the given bytes.
+BinaryResult run_shell(const std::string& command, const std::string& input = "");
+
+}  // namespace ormalith::testing
