@@ -11,7 +11,7 @@ namespace ormalith {
 // behaviour, so the arithmetic reads like the rules it implements and still cannot go wrong
 // silently.
 class CheckedInt {
-public:
+  public:
     constexpr CheckedInt(std::int32_t value) : value_(value) {}  // NOLINT: implicit on purpose
 
     constexpr std::int32_t value() const { return value_; }
@@ -43,7 +43,7 @@ public:
     friend constexpr bool operator==(CheckedInt a, CheckedInt b) = default;
     friend constexpr auto operator<=>(CheckedInt a, CheckedInt b) = default;
 
-private:
+  private:
     std::int32_t value_;
 };
 

@@ -36,7 +36,8 @@ std::int32_t hebrew_elapsed_days(std::int32_t year) {
                         whole_quotient(CheckedInt(7) * r + 1, 19);
     CheckedInt parts_elapsed =
         CheckedInt(starting_parts) + CheckedInt(excess_parts_per_month) * modulo(months, 1080);
-    CheckedInt hours_elapsed = CheckedInt(starting_hours) + CheckedInt(extra_hours_per_month) * months +
+    CheckedInt hours_elapsed = CheckedInt(starting_hours) +
+                               CheckedInt(extra_hours_per_month) * months +
                                CheckedInt(excess_parts_per_month) * whole_quotient(months, 1080) +
                                whole_quotient(parts_elapsed, parts_per_hour);
     CheckedInt day = CheckedInt(1) + CheckedInt(whole_days_per_month) * months +
@@ -44,10 +45,10 @@ std::int32_t hebrew_elapsed_days(std::int32_t year) {
     CheckedInt parts = CheckedInt(parts_per_hour) * modulo(hours_elapsed, 24) +
                        modulo(parts_elapsed, parts_per_hour);
 
-    bool postpone = parts >= eighteen_hour_limit ||
-                    (modulo(day, 7) == 2 && parts >= tuesday_limit && !is_hebrew_leap_year(year)) ||
-                    (modulo(day, 7) == 1 && parts >= monday_limit &&
-                     is_hebrew_leap_year((y - 1).value()));
+    bool postpone =
+        parts >= eighteen_hour_limit ||
+        (modulo(day, 7) == 2 && parts >= tuesday_limit && !is_hebrew_leap_year(year)) ||
+        (modulo(day, 7) == 1 && parts >= monday_limit && is_hebrew_leap_year((y - 1).value()));
     if (postpone) {
         day += 1;
     }
@@ -64,9 +65,13 @@ std::int32_t hebrew_year_length(std::int32_t year) {
         .value();
 }
 
-bool is_long_cheshvan(std::int32_t year) { return modulo(hebrew_year_length(year), 10) == 5; }
+bool is_long_cheshvan(std::int32_t year) {
+    return modulo(hebrew_year_length(year), 10) == 5;
+}
 
-bool is_short_kislev(std::int32_t year) { return modulo(hebrew_year_length(year), 10) == 3; }
+bool is_short_kislev(std::int32_t year) {
+    return modulo(hebrew_year_length(year), 10) == 3;
+}
 
 std::int32_t hebrew_month_length(std::int32_t month, std::int32_t year) {
     switch (month) {

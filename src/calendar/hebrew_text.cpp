@@ -10,7 +10,7 @@ namespace ormalith {
 
 std::string hebrew_month_name(std::int32_t month, std::int32_t year) {
     static constexpr std::array<const char*, 13> names = {
-        "Nisan",  "Iyar",   "Sivan",  "Tammuz", "Av",   "Elul",   "Tishri",
+        "Nisan",    "Iyar",   "Sivan", "Tammuz", "Av",   "Elul",   "Tishri",
         "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar", "Adar-II"};
     if (month < 1 || month > 13) {
         return "";

@@ -11,6 +11,8 @@ std::string embedded_number_text(std::int64_t value) {
     return text;
 }
 
-std::string printed_number_text(std::int64_t value) { return embedded_number_text(value) + " "; }
+std::string printed_number_text(std::int64_t value) {
+    return embedded_number_text(value) + " ";
+}
 
 }  // namespace ormalith

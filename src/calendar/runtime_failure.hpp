@@ -25,12 +25,12 @@ inline constexpr int month_out_of_range = 255;
 // The one run-time failure type of the program: every failure carries its error number, and
 // each activity that has a handler catches this type in one place.
 class RuntimeFailure : public std::runtime_error {
-public:
+  public:
     RuntimeFailure(int number, const std::string& detail);
 
     int number() const noexcept { return number_; }
 
-private:
+  private:
     int number_;
 };
 

@@ -59,7 +59,9 @@ bool is_gregorian_leap_year(std::int32_t year) {
     return modulo(year, 400) == 0 || (modulo(year, 4) == 0 && modulo(year, 100) != 0);
 }
 
-bool is_julian_leap_year(std::int32_t year) { return modulo(year, 4) == 0; }
+bool is_julian_leap_year(std::int32_t year) {
+    return modulo(year, 4) == 0;
+}
 
 std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year) {
     return month_length(month, is_gregorian_leap_year(year));
@@ -94,11 +96,13 @@ CalendarDate gregorian_from_day_number(DayNumber d) {
 }
 
 CalendarDate julian_from_day_number(DayNumber d) {
-    return solar_from_day_number(d, whole_quotient(CheckedInt(d) + 2, 366),
-                                 day_number_from_julian, julian_month_length);
+    return solar_from_day_number(d, whole_quotient(CheckedInt(d) + 2, 366), day_number_from_julian,
+                                 julian_month_length);
 }
 
-std::int32_t weekday_of(DayNumber d) { return modulo(d, 7); }
+std::int32_t weekday_of(DayNumber d) {
+    return modulo(d, 7);
+}
 
 std::string weekday_suffix(DayNumber d) {
     static constexpr std::array<const char*, 7> names = {

@@ -7,7 +7,7 @@ namespace ormalith {
 
 // Where standard-output text goes: a file descriptor in the program, a string in tests.
 class ByteSink {
-public:
+  public:
     virtual ~ByteSink() = default;
     virtual void write(std::string_view bytes) = 0;
     // Pushes buffered bytes out; a failure to write is a RuntimeFailure.
@@ -15,20 +15,20 @@ public:
 };
 
 class StringSink : public ByteSink {
-public:
+  public:
     void write(std::string_view bytes) override { text_ += bytes; }
     void flush() override {}
     const std::string& text() const { return text_; }
     void clear() { text_.clear(); }
 
-private:
+  private:
     std::string text_;
 };
 
 // Buffers bytes for a file descriptor and writes them in large blocks. Every write error
 // (a full disk, a closed pipe) is raised as a RuntimeFailure with its errno's number.
 class FdSink : public ByteSink {
-public:
+  public:
     explicit FdSink(int fd, std::size_t capacity = 1 << 16);
     ~FdSink() override;
     FdSink(const FdSink&) = delete;
@@ -37,7 +37,7 @@ public:
     void write(std::string_view bytes) override;
     void flush() override;
 
-private:
+  private:
     void write_all(std::string_view bytes);
 
     int fd_;

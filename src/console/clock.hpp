@@ -18,23 +18,23 @@ struct LocalTime {
 // The system date, time and seconds since midnight. The program reads the local time of the
 // system clock; tests hand in a fixed or scripted clock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LocalTime now() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     LocalTime now() const override;
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(LocalTime time) : time_(time) {}
     LocalTime now() const override { return time_; }
     void set(LocalTime time) { time_ = time; }
 
-private:
+  private:
     LocalTime time_;
 };
 

@@ -15,7 +15,7 @@ namespace ormalith {
 // on a redirected output the column counts every character since the last line end, so it can
 // pass 80, and output goes out in large blocks.
 class StdoutPrinter {
-public:
+  public:
     StdoutPrinter(ByteSink& sink, bool is_terminal) : sink_(sink), is_terminal_(is_terminal) {}
 
     // One piece, placed by the 80-column rule.
@@ -39,7 +39,7 @@ public:
     static constexpr std::size_t line_width = 80;
     static constexpr std::size_t zone_width = 14;
 
-private:
+  private:
     void advance_column(std::size_t characters);
     void write_line_end();
 

@@ -11,12 +11,16 @@ namespace ormalith {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Walks the text, skipping blanks, one character of the number at a time.
 class NumberReader {
-public:
+  public:
     explicit NumberReader(std::string_view text) : text_(text) {}
 
     char peek() {
@@ -27,7 +31,7 @@ public:
     }
     void advance() { ++position_; }
 
-private:
+  private:
     std::string_view text_;
     std::size_t position_ = 0;
 };
@@ -100,8 +104,7 @@ double number_value(std::string_view text) {
     if (plain) {
         value = static_cast<double>(whole);
     } else {
-        auto [end, error] =
-            std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
+        auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
         (void)end;
         if (error == std::errc::result_out_of_range) {
             // Too large a magnitude reads as infinity, too small a one as zero; which of the

@@ -86,7 +86,8 @@ InputCalendar input_calendar_of(const ProgramState& state) {
 }
 
 void validate_date_text(ProgramState& state, std::string_view text) {
-    DateValidation result = validate_date_text(text, input_calendar_of(state), state.slash_separator);
+    DateValidation result =
+        validate_date_text(text, input_calendar_of(state), state.slash_separator);
     state.date_valid = result.date_valid;
     state.date_invalid = result.date_invalid;
     state.date_out_of_range = result.date_out_of_range;

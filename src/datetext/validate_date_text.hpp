@@ -12,7 +12,7 @@ enum class InputCalendar { none, hebrew, gregorian, julian };
 
 struct DateValidation {
     bool date_valid = true;
-    bool date_invalid = false;      // the month or the day is impossible
+    bool date_invalid = false;       // the month or the day is impossible
     bool date_out_of_range = false;  // the date lies before day 1
     CalendarDate parsed;
 };

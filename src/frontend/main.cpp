@@ -19,9 +19,8 @@ namespace {
 
 // A failure that no activity handled: named on standard error, and never reported as success.
 int report_unhandled_failure(const ormalith::RuntimeFailure& failure) {
-    std::string line = "ormalith: " + ormalith::failure_description(failure.number()) +
-                       " (error " + std::to_string(failure.number()) + "): " + failure.what() +
-                       "\n";
+    std::string line = "ormalith: " + ormalith::failure_description(failure.number()) + " (error " +
+                       std::to_string(failure.number()) + "): " + failure.what() + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());
     return 1;
 }
@@ -42,8 +41,8 @@ int main(int argc, char* argv[]) {
     ormalith::Platform platform{printer, clock, STDIN_FILENO, ::isatty(STDIN_FILENO) == 1,
                                 ormalith::locale_is_utf8()};
     try {
-        int status = ormalith::run_activity(ormalith::dispatch_activity(state.command_tail),
-                                            state, platform);
+        int status = ormalith::run_activity(ormalith::dispatch_activity(state.command_tail), state,
+                                            platform);
         printer.flush();
         return status;
     } catch (const ormalith::RuntimeFailure& failure) {

@@ -58,19 +58,25 @@ BinaryResult run_program(const std::vector<std::string>& argv, const std::string
     while (out_fd >= 0 || err_fd >= 0) {
         pollfd fds[3];
         int count = 0;
-        if (out_fd >= 0) fds[count++] = {out_fd, POLLIN, 0};
-        if (err_fd >= 0) fds[count++] = {err_fd, POLLIN, 0};
-        if (in_fd >= 0) fds[count++] = {in_fd, POLLOUT, 0};
+        if (out_fd >= 0)
+            fds[count++] = {out_fd, POLLIN, 0};
+        if (err_fd >= 0)
+            fds[count++] = {err_fd, POLLIN, 0};
+        if (in_fd >= 0)
+            fds[count++] = {in_fd, POLLOUT, 0};
         if (poll(fds, static_cast<nfds_t>(count), -1) < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             break;
         }
         for (int i = 0; i < count; ++i) {
-            if (fds[i].revents == 0) continue;
+            if (fds[i].revents == 0)
+                continue;
             int fd = fds[i].fd;
             if (fd == in_fd) {
                 ssize_t n = write(in_fd, input.data() + fed, input.size() - fed);
-                if (n > 0) fed += static_cast<std::size_t>(n);
+                if (n > 0)
+                    fed += static_cast<std::size_t>(n);
                 if (n < 0 || fed == input.size()) {
                     close(in_fd);
                     in_fd = -1;
@@ -82,11 +88,13 @@ BinaryResult run_program(const std::vector<std::string>& argv, const std::string
                 close(fd);
                 (fd == out_fd ? out_fd : err_fd) = -1;
             } else {
-                (fd == out_fd ? result.output : result.errors).append(buffer, static_cast<std::size_t>(n));
+                (fd == out_fd ? result.output : result.errors)
+                    .append(buffer, static_cast<std::size_t>(n));
             }
         }
     }
-    if (in_fd >= 0) close(in_fd);
+    if (in_fd >= 0)
+        close(in_fd);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "calendar/program_state.hpp"
+#include "datetext/validate_date_text.hpp"
+
+namespace ormalith {
+namespace {
+
+enum class Outcome { valid, invalid, out_of_range, invalid_and_out_of_range };
+
+struct ValidationCase {
+    InputCalendar calendar;
+    const char* text;
+    Outcome outcome;
+};
+
+const ValidationCase validation_cases[] = {
+    // The first day of the count in each calendar, and the day before it.
+    {InputCalendar::gregorian, "01-01-0001", Outcome::valid},
+    {InputCalendar::hebrew, "10-18-3761", Outcome::valid},
+    {InputCalendar::julian, "01-03-0001", Outcome::valid},
+    {InputCalendar::gregorian, "12-31-0000", Outcome::out_of_range},
+    {InputCalendar::hebrew, "10-17-3761", Outcome::out_of_range},
+    {InputCalendar::julian, "01-02-0001", Outcome::out_of_range},
+    // Leap days.
+    {InputCalendar::gregorian, "02-29-1900", Outcome::invalid},
+    {InputCalendar::julian, "02-29-1900", Outcome::valid},
+    {InputCalendar::gregorian, "02-29-2000", Outcome::valid},
+    {InputCalendar::gregorian, "02-30-1997", Outcome::invalid},
+    {InputCalendar::gregorian, "04-31-1997", Outcome::invalid},
+    // Hebrew months: Adar-II only in a leap year, no fourteenth month, Cheshvan and Kislev.
+    {InputCalendar::hebrew, "13-01-5755", Outcome::valid},
+    {InputCalendar::hebrew, "13-01-5756", Outcome::invalid},
+    {InputCalendar::hebrew, "14-01-5755", Outcome::invalid},
+    {InputCalendar::hebrew, "08-30-5756", Outcome::valid},
+    {InputCalendar::hebrew, "08-30-5758", Outcome::invalid},
+    {InputCalendar::hebrew, "09-30-5757", Outcome::invalid},
+    {InputCalendar::hebrew, "12-30-5755", Outcome::valid},
+    {InputCalendar::hebrew, "12-30-5756", Outcome::invalid},
+    {InputCalendar::gregorian, "13-01-1997", Outcome::invalid},
+    // Zero months and days.
+    {InputCalendar::gregorian, "00-05-1997", Outcome::invalid},
+    {InputCalendar::hebrew, "05-00-5757", Outcome::invalid},
+    {InputCalendar::julian, "00-00-1997", Outcome::invalid},
+    // The year 0 lies before day 1; a month 0 in it is both.
+    {InputCalendar::gregorian, "05-05-0000", Outcome::out_of_range},
+    {InputCalendar::gregorian, "00-05-0000", Outcome::invalid_and_out_of_range},
+    // Without a "-" the parts all come from the start: 03/15/1990 reads 3, 3, 3.
+    {InputCalendar::gregorian, "03/15/1990", Outcome::valid},
+    {InputCalendar::julian, "03/15/1990", Outcome::valid},
+    // Text that is not a date at all.
+    {InputCalendar::gregorian, "hello", Outcome::invalid_and_out_of_range},
+    {InputCalendar::gregorian, "", Outcome::invalid_and_out_of_range},
+    // No input calendar: nothing has a day number, so everything is out of range.
+    {InputCalendar::none, "03-15-1990", Outcome::out_of_range},
+};
+
+TEST(ValidateDateText, JudgesMonthDayAndRangeForEachCalendar) {
+    for (const ValidationCase& c : validation_cases) {
+        DateValidation v = validate_date_text(c.text, c.calendar, false);
+        const bool invalid =
+            c.outcome == Outcome::invalid || c.outcome == Outcome::invalid_and_out_of_range;
+        const bool out_of_range =
+            c.outcome == Outcome::out_of_range || c.outcome == Outcome::invalid_and_out_of_range;
+        EXPECT_EQ(v.date_valid, c.outcome == Outcome::valid) << c.text;
+        EXPECT_EQ(v.date_invalid, invalid) << c.text;
+        EXPECT_EQ(v.date_out_of_range, out_of_range) << c.text;
+    }
+}
+
+TEST(ValidateDateText, StateFormReadsTheFlagsAndStoresTheOutcome) {
+    ProgramState state;
+    state.hebrew_input = true;
+    state.slash_separator = true;
+    validate_date_text(state, "13/05/5755");
+    EXPECT_TRUE(state.date_valid);
+    EXPECT_FALSE(state.date_invalid);
+    EXPECT_EQ(state.parsed_date, (CalendarDate{13, 5, 5755}));
+
+    state.hebrew_input = false;
+    state.gregorian_input = true;
+    validate_date_text(state, "13/05/1995");
+    EXPECT_FALSE(state.date_valid);
+    EXPECT_TRUE(state.date_invalid);
+    EXPECT_FALSE(state.date_out_of_range);
+    EXPECT_EQ(state.parsed_date, (CalendarDate{13, 5, 1995}));
+}
+
+}  // namespace
+}  // namespace ormalith
