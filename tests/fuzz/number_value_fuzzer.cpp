@@ -1,0 +1,33 @@
+// number_value on any text: it never fails, never reads NaN, skips blanks wherever they stand,
+// and storing its value as a 32-bit whole number either fits or is an arithmetic overflow.
+#include <cmath>
+#include <string>
+
+#include "calendar/runtime_failure.hpp"
+#include "datetext/number_value.hpp"
+#include "fuzz_input.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace ormalith;
+    const std::string_view text = fuzzing::as_text(data, size);
+    const double value = number_value(text);
+    ORMALITH_FUZZ_CHECK(!std::isnan(value));
+
+    // Blanks inserted anywhere change nothing.
+    std::string spaced;
+    for (char c : text) {
+        spaced += ' ';
+        spaced += c;
+    }
+    const double spaced_value = number_value(spaced);
+    ORMALITH_FUZZ_CHECK(spaced_value == value);
+
+    try {
+        const std::int32_t whole = whole_number_from(value);
+        ORMALITH_FUZZ_CHECK(std::fabs(static_cast<double>(whole) - value) <= 0.5);
+    } catch (const RuntimeFailure& failure) {
+        ORMALITH_FUZZ_CHECK(failure.number() == failure_number::arithmetic_overflow);
+        ORMALITH_FUZZ_CHECK(!(std::fabs(value) < 2147483647.0));
+    }
+    return 0;
+}
