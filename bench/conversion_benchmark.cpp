@@ -22,6 +22,8 @@ namespace {
 // libhdate counts Julian day numbers; day 1 (01-01-0001) is its day 1721426.
 constexpr int julian_day_offset = 1721425;
 
+constexpr std::size_t sample_count = 4096;  // a power of two
+
 struct Sample {
     DayNumber day;
     CalendarDate gregorian, julian, hebrew;
@@ -43,7 +45,7 @@ std::vector<Sample> samples_of_years(std::int32_t first_year, std::int32_t last_
     std::mt19937 random(20260101);
     std::uniform_int_distribution<DayNumber> days(day_number_from_gregorian(1, 1, first_year),
                                                   day_number_from_gregorian(12, 31, last_year));
-    std::vector<Sample> samples(4096);
+    std::vector<Sample> samples(sample_count);
     for (Sample& sample : samples) {
         sample.day = days(random);
         sample.gregorian = gregorian_from_day_number(sample.day);
@@ -70,18 +72,18 @@ void run(benchmark::State& state, const std::vector<Sample>& samples, Convert co
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(convert(samples[i]));
-        i = (i + 1) % samples.size();
+        i = (i + 1) & (sample_count - 1);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 // Each conversion registered over both sets of years.
-#define ORMALITH_CONVERSION(name, expression)                            \
-    void name(benchmark::State& state) {                                 \
-        run(state, state.range(0) == 0 ? all_years() : libhdate_years(), \
-            [](const Sample& s) { return expression; });                 \
-    }                                                                    \
-    BENCHMARK(name)->ArgName("years_1600_2400")->Arg(0)->Arg(1)
+#define ORMALITH_CONVERSION(name, expression)                                     \
+    void name(benchmark::State& state, const std::vector<Sample>& (*samples)()) { \
+        run(state, samples(), [](const Sample& s) { return expression; });        \
+    }                                                                             \
+    BENCHMARK_CAPTURE(name, years_1_9999, all_years);                             \
+    BENCHMARK_CAPTURE(name, years_1600_2400, libhdate_years)
 
 // ---- Into day numbers ----
 ORMALITH_CONVERSION(GregorianToDay, day_number_from_gregorian(s.gregorian.month, s.gregorian.day,

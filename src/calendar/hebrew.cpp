@@ -26,15 +26,28 @@ constexpr std::int32_t monday_limit = 16789;
 // The same day count as exact 64-bit arithmetic. All the hours and parts of the reckoning
 // fold into one count of parts since the start: 765433 parts to the mean month and 5 hours 204
 // parts (5604 parts) at the start, so one division gives the day of the new moon and its time.
+constexpr bool is_leap(std::int64_t year) {
+    return floor_remainder(7 * year + 1, 19) < 7;
+}
+
 constexpr std::int64_t new_year_day_count(std::int64_t year) {
-    const std::int64_t months = floor_quotient(235 * year - 234, 19);
-    const std::int64_t parts_since_start = 765433 * months + 5604;
-    std::int64_t day = 1 + floor_quotient(parts_since_start, 25920);
-    const std::int64_t parts = floor_remainder(parts_since_start, 25920);
+    std::int64_t day = 0;
+    std::int64_t parts = 0;
+    if (year >= 1) {  // all positive: unsigned division
+        const std::uint64_t months = (235 * static_cast<std::uint64_t>(year) - 234) / 19;
+        const std::uint64_t parts_since_start = 765433 * months + 5604;
+        day = 1 + static_cast<std::int64_t>(parts_since_start / 25920);
+        parts = static_cast<std::int64_t>(parts_since_start % 25920);
+    } else {
+        const std::int64_t months = floor_quotient(235 * year - 234, 19);
+        const std::int64_t parts_since_start = 765433 * months + 5604;
+        day = 1 + floor_quotient(parts_since_start, 25920);
+        parts = floor_remainder(parts_since_start, 25920);
+    }
     const std::int64_t weekday = floor_remainder(day, 7);
-    auto leap = [](std::int64_t y) { return floor_remainder(7 * y + 1, 19) < 7; };
-    if (parts >= eighteen_hour_limit || (weekday == 2 && parts >= tuesday_limit && !leap(year)) ||
-        (weekday == 1 && parts >= monday_limit && leap(year - 1))) {
+    if (parts >= eighteen_hour_limit ||
+        (weekday == 2 && parts >= tuesday_limit && !is_leap(year)) ||
+        (weekday == 1 && parts >= monday_limit && is_leap(year - 1))) {
         ++day;
     }
     const std::int64_t postponed_weekday = floor_remainder(day, 7);
@@ -67,8 +80,9 @@ struct YearShape {
     bool short_kislev;
 };
 
+// For a year whose leap-year test cannot overflow (the day count of its new year is known).
 YearShape year_shape(std::int32_t year, std::int32_t length) {
-    return YearShape{is_hebrew_leap_year(year), modulo(length, 10) == 5, modulo(length, 10) == 3};
+    return YearShape{is_leap(year), modulo(length, 10) == 5, modulo(length, 10) == 3};
 }
 
 // The month lengths summed from Tishri up to the month before `month`, as the day-number
@@ -286,8 +300,7 @@ CalendarDate hebrew_from_day_number(DayNumber n) {
         day_number_from_hebrew(7, 1, (CheckedInt(hebrew_year) + 1).value());
     }
     const auto length = static_cast<std::int32_t>(next_new_year - new_year);
-    const MonthStarts& starts =
-        all_month_starts[is_hebrew_leap_year(hebrew_year)][modulo(length, 10) - 3];
+    const MonthStarts& starts = all_month_starts[is_leap(hebrew_year)][modulo(length, 10) - 3];
     const auto day_of_year = static_cast<std::int32_t>(count - new_year);
     // Every month has 29 or 30 days, so the month lies at day_of_year / 30 or just after it.
     std::int32_t position = day_of_year / 30;

@@ -63,6 +63,13 @@ CalendarDate solar_date(std::int32_t year, std::int32_t day_of_year, bool leap_y
     return CalendarDate{month, day_of_year - before[month] + 1, year};
 }
 
+// Dates of the years 1 to 5 million with a month of the year and a day within a million of
+// it: no step of their day-number count comes near 32 bits, so it needs no checks.
+constexpr bool in_plain_range(std::int32_t month, std::int32_t day, std::int32_t year) {
+    return year >= 1 && year <= 5'000'000 && month >= 1 && month <= 12 && day > -1'000'000 &&
+           day < 1'000'000;
+}
+
 // Day numbers above this are near the top of the 32-bit range, where the day number of the
 // following new year may not be representable. Conversions there compute that day number
 // with the checked arithmetic, so that they fail with the overflow failure exactly where the
@@ -88,6 +95,12 @@ std::int32_t julian_month_length(std::int32_t month, std::int32_t year) {
 }
 
 DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day, std::int32_t year) {
+    if (in_plain_range(month, day, year)) {
+        const auto y = static_cast<std::uint32_t>(year - 1);
+        const auto days_before_year =
+            static_cast<std::int32_t>(365 * y + y / 4 - y / 100 + y / 400);
+        return day + days_before_first[is_gregorian_leap_year(year)][month] + days_before_year;
+    }
     CheckedInt total = CheckedInt(day) + days_before_month(month, is_gregorian_leap_year(year));
     CheckedInt y = year;
     total += CheckedInt(365) * y - 365;
@@ -98,24 +111,38 @@ DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day, std::i
 }
 
 DayNumber day_number_from_julian(std::int32_t month, std::int32_t day, std::int32_t year) {
+    // Julian 01-03-0001 is day 1, so that both solar calendars share one day count.
+    if (in_plain_range(month, day, year)) {
+        const auto y = static_cast<std::uint32_t>(year - 1);
+        const auto days_before_year = static_cast<std::int32_t>(365 * y + y / 4);
+        return day + days_before_first[is_julian_leap_year(year)][month] + days_before_year - 2;
+    }
     CheckedInt total = CheckedInt(day) + days_before_month(month, is_julian_leap_year(year));
     CheckedInt y = year;
     total += CheckedInt(365) * y - 365;
     total += whole_quotient(y - 1, 4);
-    // Julian 01-03-0001 is day 1, so that both solar calendars share one day count.
     return (total - 2).value();
 }
 
 CalendarDate gregorian_from_day_number(DayNumber d) {
-    // Whole 400-year cycles, then centuries, 4-year groups and years since 01-01-0001.
-    std::int64_t rest = std::int64_t{d} - 1;
-    const std::int64_t cycles = floor_quotient(rest, 146097);
-    rest -= cycles * 146097;
-    const std::int64_t centuries = std::min<std::int64_t>(rest / 36524, 3);
+    // Days since 01-01-0001: whole 400-year cycles, then centuries, 4-year groups and years.
+    // From day 1 on every part is positive, and the arithmetic is unsigned.
+    std::int64_t cycles = 0;
+    std::uint32_t rest = 0;
+    if (d >= 1) {
+        rest = static_cast<std::uint32_t>(d - 1);
+        cycles = rest / 146097;
+        rest %= 146097;
+    } else {
+        const std::int64_t days = std::int64_t{d} - 1;
+        cycles = floor_quotient(days, 146097);
+        rest = static_cast<std::uint32_t>(days - cycles * 146097);
+    }
+    const std::uint32_t centuries = std::min(rest / 36524, 3u);
     rest -= centuries * 36524;
-    const std::int64_t groups = rest / 1461;
+    const std::uint32_t groups = rest / 1461;
     rest -= groups * 1461;
-    const std::int64_t years = std::min<std::int64_t>(rest / 365, 3);
+    const std::uint32_t years = std::min(rest / 365, 3u);
     rest -= years * 365;
     const auto year =
         static_cast<std::int32_t>(400 * cycles + 100 * centuries + 4 * groups + years + 1);
@@ -128,10 +155,18 @@ CalendarDate gregorian_from_day_number(DayNumber d) {
 
 CalendarDate julian_from_day_number(DayNumber d) {
     // Julian 01-01-0001 is day -1: whole 4-year groups, then years.
-    std::int64_t rest = std::int64_t{d} + 1;
-    const std::int64_t groups = floor_quotient(rest, 1461);
-    rest -= groups * 1461;
-    const std::int64_t years = std::min<std::int64_t>(rest / 365, 3);
+    std::int64_t groups = 0;
+    std::uint32_t rest = 0;
+    if (d >= -1) {
+        rest = static_cast<std::uint32_t>(d + 1);
+        groups = rest / 1461;
+        rest %= 1461;
+    } else {
+        const std::int64_t days = std::int64_t{d} + 1;
+        groups = floor_quotient(days, 1461);
+        rest = static_cast<std::uint32_t>(days - groups * 1461);
+    }
+    const std::uint32_t years = std::min(rest / 365, 3u);
     rest -= years * 365;
     const auto year = static_cast<std::int32_t>(4 * groups + years + 1);
     if (d > near_the_top) {
