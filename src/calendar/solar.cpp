@@ -158,7 +158,7 @@ CalendarDate julian_from_day_number(DayNumber d) {
     std::int64_t groups = 0;
     std::uint32_t rest = 0;
     if (d >= -1) {
-        rest = static_cast<std::uint32_t>(d + 1);
+        rest = static_cast<std::uint32_t>(d) + 1;
         groups = rest / 1461;
         rest %= 1461;
     } else {
