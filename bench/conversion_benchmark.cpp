@@ -14,6 +14,7 @@
 #include "calendar/reference_calendar.hpp"
 #include "calendar/solar.hpp"
 #include "datetext/numeric_date_text.hpp"
+#include "datetext/parse_date_text.hpp"
 #include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
@@ -164,6 +165,46 @@ void FilterDateWork(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FilterDateWork);
+
+// The parts of that work one by one.
+const std::vector<std::string>& date_texts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> result;
+        for (const Sample& s : libhdate_years()) {
+            result.push_back(numeric_date_text(s.gregorian, false) + " in Boston");
+        }
+        return result;
+    }();
+    return texts;
+}
+
+void DateText_Parse(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parse_date_text(date_texts()[i], false));
+        i = (i + 1) & (sample_count - 1);
+    }
+}
+BENCHMARK(DateText_Parse);
+
+void DateText_Validate(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            validate_date_text(date_texts()[i], InputCalendar::gregorian, false));
+        i = (i + 1) & (sample_count - 1);
+    }
+}
+BENCHMARK(DateText_Validate);
+
+void DateText_Write(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numeric_date_text(libhdate_years()[i].hebrew, false));
+        i = (i + 1) & (sample_count - 1);
+    }
+}
+BENCHMARK(DateText_Write);
 
 }  // namespace
 }  // namespace ormalith
