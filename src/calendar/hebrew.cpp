@@ -23,13 +23,16 @@ constexpr std::int32_t eighteen_hour_limit = 19440;
 constexpr std::int32_t tuesday_limit = 9924;
 constexpr std::int32_t monday_limit = 16789;
 
-// The same day count as exact 64-bit arithmetic. All the hours and parts of the reckoning
-// fold into one count of parts since the start: 765433 parts to the mean month and 5 hours 204
-// parts (5604 parts) at the start, so one division gives the day of the new moon and its time.
+// The leap-year rule on 64 bits.
 constexpr bool is_leap(std::int64_t year) {
     return floor_remainder(7 * year + 1, 19) < 7;
 }
 
+// The day count of 1 Tishri of a year, as hebrew_elapsed_days gives it, in exact 64-bit
+// arithmetic. The months before the year are (235 y - 234) / 19; all the hours and parts of
+// the reckoning fold into one count of parts since the start, 765433 parts to the mean month
+// and 5 hours 204 parts (5604 parts) at the start, so one division gives the day of the new
+// moon and its time.
 constexpr std::int64_t new_year_day_count(std::int64_t year) {
     std::int64_t day = 0;
     std::int64_t parts = 0;
