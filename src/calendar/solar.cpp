@@ -72,8 +72,8 @@ constexpr bool in_plain_range(std::int32_t month, std::int32_t day, std::int32_t
 
 // Day numbers above this are near the top of the 32-bit range, where the day number of the
 // following new year may not be representable. Conversions there compute that day number
-// with the checked arithmetic, so that they fail with the overflow failure exactly where the
-// day-by-day count of years would.
+// with the checked arithmetic, so that they fail with the overflow failure exactly where a
+// year-by-year search would.
 constexpr DayNumber near_the_top = 2'000'000'000;
 
 }  // namespace

@@ -123,11 +123,12 @@ TEST_P(SolarEquivalence, UnusualDatesIntoDayNumbers) {
     const SolarCalendar& calendar = GetParam();
     const std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
     const std::int32_t int_min = std::numeric_limits<std::int32_t>::min();
-    const std::int32_t years[] = {int_min, -5881000, -100000, -401,    -1,
-                                  0,       1,        1582,    1900,    2000,
-                                  9999,    5879610,  5879611, 5883517, int_max};
-    const std::int32_t days[] = {int_min, int_min + 1000, -99,           -9,     0, 1, 29, 31,
-                                 99,      int_max - 1000, int_max - 400, int_max};
+    const std::int32_t years[] = {int_min,   -5881000,  -100000, -401,    -1,      0,
+                                  1,         1582,      1900,    2000,    9999,    4'999'999,
+                                  5'000'000, 5'000'001, 5879610, 5879611, 5883517, int_max};
+    const std::int32_t days[] = {
+        int_min, int_min + 1000, -1'000'000, -999'999,       -99,           -9,     0, 1, 29, 31,
+        99,      999'999,        1'000'000,  int_max - 1000, int_max - 400, int_max};
     FailureBudget budget;
     auto compare = [&](std::int32_t m, std::int32_t d, std::int32_t y) {
         const auto fast = outcome_of([&] { return calendar.to_day(m, d, y); });
