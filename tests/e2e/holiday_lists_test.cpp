@@ -27,21 +27,6 @@ std::string holiday_fixture(const std::string& name) {
     return bytes.str();
 }
 
-// faketime preloads its library ahead of the AddressSanitizer runtime, which the sanitizer
-// build's binary refuses unless told that the order is expected. The option is ignored by the
-// normal build.
-BinaryResult run_ormalith_at(const std::vector<std::string>& arguments,
-                             const std::string& fake_time) {
-    const char* options = std::getenv("ASAN_OPTIONS");
-    std::string asan_options = options == nullptr ? "" : options;
-    if (asan_options.find("verify_asan_link_order") == std::string::npos) {
-        asan_options += asan_options.empty() ? "" : ":";
-        asan_options += "verify_asan_link_order=0";
-        ::setenv("ASAN_OPTIONS", asan_options.c_str(), 1);
-    }
-    return run_ormalith(arguments, "", fake_time);
-}
-
 void expect_output(const BinaryResult& result, const std::string& expected) {
     EXPECT_EQ(result.output, expected);
     EXPECT_EQ(result.errors, "");
@@ -63,8 +48,8 @@ TEST(HolidayListsEndToEnd, YearListInCommaForm) {
 
 TEST(HolidayListsEndToEnd, CurrentYearListReadsTheClock) {
     const std::string expected = holiday_fixture("1997_comma_form.txt");
-    expect_output(run_ormalith_at({"/y"}, "1997-03-14 12:00:00"), expected);
-    expect_output(run_ormalith_at({"/y1990"}, "1997-12-31 23:00:00"), expected);
+    expect_output(run_ormalith({"/y"}, "", "1997-03-14 12:00:00"), expected);
+    expect_output(run_ormalith({"/y1990"}, "", "1997-12-31 23:00:00"), expected);
 }
 
 TEST(HolidayListsEndToEnd, JulianYearList) {
@@ -99,11 +84,11 @@ TEST(HolidayListsEndToEnd, RefusalsPrintOneLineAndSucceed) {
 }
 
 TEST(HolidayListsEndToEnd, ComingMonthsListReadsTheClock) {
-    expect_output(run_ormalith_at({"/m"}, "1997-11-20 12:00:00"),
+    expect_output(run_ormalith({"/m"}, "", "1997-11-20 12:00:00"),
                   "Hanukkah, December 24 (Wednesday) - December 31 (Wednesday)\r\n");
-    expect_output(run_ormalith_at({"/months"}, "1997-07-15 08:00:00"),
+    expect_output(run_ormalith({"/months"}, "", "1997-07-15 08:00:00"),
                   "Tisha B'Av, August 12 (Tuesday)\r\n");
-    expect_output(run_ormalith_at({"/m"}, "1997-07-14 08:00:00"), "");
+    expect_output(run_ormalith({"/m"}, "", "1997-07-14 08:00:00"), "");
 }
 
 }  // namespace
