@@ -15,7 +15,7 @@ namespace ormalith {
 // on a redirected output the column counts every character since the last line end, so it can
 // pass 80, and output goes out in large blocks.
 class StdoutPrinter {
-public:
+  public:
     StdoutPrinter(ByteSink& sink, bool is_terminal) : sink_(sink), is_terminal_(is_terminal) {}
 
     // One piece, placed by the 80-column rule.
@@ -24,6 +24,12 @@ public:
     void print_in_zone(std::string_view piece);
     // Text written as it stands, without the 80-column rule (the filter's echoed line).
     void write_text(std::string_view text);
+    // Text that the line editor's echo has already put on the screen: it moves the column as
+    // written text does, without being written again.
+    void count_echoed(std::string_view text);
+    // Bytes for the terminal that take no column: the line editor's echo and cursor moves,
+    // which it accounts for itself. They go out at once.
+    void write_to_terminal(std::string_view bytes);
     // The line end, a piece of length 0 for the 80-column rule.
     void line_end();
     // A whole line: the piece and a line end.
@@ -39,7 +45,7 @@ public:
     static constexpr std::size_t line_width = 80;
     static constexpr std::size_t zone_width = 14;
 
-private:
+  private:
     void advance_column(std::size_t characters);
     void write_line_end();
 
