@@ -36,7 +36,7 @@ int filter_stream(FilterLineCycle& cycle, Platform& platform) {
 
 // Lines typed at the terminal that also shows the output: the program echoes them itself, so
 // that the converted dates appear on the line of the typed one.
-int filter_typed_lines(FilterLineCycle& cycle, Platform& platform, TypingTerminal&) {
+int filter_typed_lines(FilterLineCycle& cycle, Platform& platform) {
     TypedLineReader reader(platform.input_fd, platform.out);
     InputLine line;
     while (reader.read_line(line)) {
@@ -57,7 +57,7 @@ int run_date_filter(ProgramState& state, Platform& platform) {
         if (platform.input_is_terminal && platform.out.is_terminal()) {
             TypingTerminal terminal(platform.input_fd);
             if (terminal.active()) {
-                return filter_typed_lines(cycle, platform, terminal);
+                return filter_typed_lines(cycle, platform);
             }
         }
         return filter_stream(cycle, platform);
