@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +88,61 @@ bool mentions_command(const std::string& text, const std::string& command) {
     return false;
 }
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// True when a year command with the suffix stands in the text, as /1997alt for "alt".
+bool mentions_year_command_with_suffix(const std::string& text, const std::string& suffix) {
+    for (std::size_t slash = text.find('/'); slash != std::string::npos;
+         slash = text.find('/', slash + 1)) {
+        std::size_t at = slash + 1;
+        while (at < text.size() && is_digit(text[at])) {
+            ++at;
+        }
+        if (at > slash + 1 && text.compare(at, suffix.size(), suffix) == 0) {
+            const std::size_t after = at + suffix.size();
+            if (after == text.size() || !is_word_character(text[after])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// True when a filter command with the parentheses option (fourth character p, behind a third
+// character other than s) stands in the text, as /gxp.
+bool mentions_parentheses_option(const std::string& text) {
+    for (std::size_t slash = text.find('/'); slash != std::string::npos;
+         slash = text.find('/', slash + 1)) {
+        if (slash + 4 > text.size()) {
+            break;
+        }
+        const std::string command = text.substr(slash + 1, 3);
+        const bool ends_word = slash + 4 == text.size() || !is_word_character(text[slash + 4]);
+        if (std::string("ghj").find(command[0]) != std::string::npos &&
+            is_word_character(command[1]) && command[1] != 's' && command[2] == 'p' && ends_word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The version in the first line of the help screen, as "1.03".
+std::string program_version() {
+    BinaryResult help = run_ormalith({"/help"});
+    const std::string name = "Ormalith ";
+    const std::size_t start = help.output.find(name);
+    if (start == std::string::npos) {
+        return "";
+    }
+    std::size_t end = start + name.size();
+    while (end < help.output.size() && (is_digit(help.output[end]) || help.output[end] == '.')) {
+        ++end;
+    }
+    return help.output.substr(start + name.size(), end - start - name.size());
+}
+
 // The commands of the help screen's table: the rows below the "Command" heading and its rule,
 // each command column (the first print zone of 14 characters) split at its commas.
 std::vector<std::string> help_screen_commands() {
@@ -122,7 +176,7 @@ TEST(ManualPage, RendersWithoutWarnings) {
     std::ifstream page(manual_page_path());
     std::stringstream source;
     source << page.rdbuf();
-    EXPECT_TRUE(std::regex_search(source.str(), std::regex("\n\\.SH NAME\normalith \\\\- \\S")));
+    EXPECT_NE(source.str().find("\n.SH NAME\normalith \\- "), std::string::npos);
 }
 
 TEST(ManualPage, FitsAnEightyColumnTerminal) {
@@ -145,29 +199,27 @@ TEST(ManualPage, NamesEveryCommandOfTheHelpScreen) {
         }
         // The page sets a placeholder such as <year> in italics, the manual's convention; as
         // plain text it reads /year.
-        command = std::regex_replace(command, std::regex("<([a-z]+)>"), "$1");
+        std::erase(command, '<');
+        std::erase(command, '>');
         EXPECT_TRUE(mentions_command(page, command)) << command;
     }
 }
 
 TEST(ManualPage, DocumentsTheOptionsTheHelpScreenLeavesOut) {
     const std::string page = rendered_manual_page();
-    // The filter's P option stands in the fourth place, behind any third character.
-    EXPECT_TRUE(std::regex_search(page, std::regex("/[ghj][a-rt-z]p\\b"))) << "P option";
-    EXPECT_TRUE(std::regex_search(page, std::regex("/[0-9]+alt\\b"))) << "ALT suffix";
-    EXPECT_TRUE(std::regex_search(page, std::regex("/[0-9]+go\\b"))) << "GO suffix";
+    EXPECT_TRUE(mentions_parentheses_option(page)) << "P option";
+    EXPECT_TRUE(mentions_year_command_with_suffix(page, "alt")) << "ALT suffix";
+    EXPECT_TRUE(mentions_year_command_with_suffix(page, "go")) << "GO suffix";
 }
 
 TEST(ManualPage, CarriesTheVersionOfTheProgram) {
-    BinaryResult help = run_ormalith({"/help"});
-    std::smatch version;
-    ASSERT_TRUE(std::regex_search(help.output, version, std::regex("Ormalith ([0-9]+\\.[0-9]+)")));
+    const std::string version = program_version();
+    ASSERT_FALSE(version.empty());
     std::ifstream page(manual_page_path());
     std::string title_line;
     while (std::getline(page, title_line) && title_line.rfind(".TH ", 0) != 0) {
     }
-    EXPECT_NE(title_line.find("\"Ormalith " + version[1].str() + "\""), std::string::npos)
-        << title_line;
+    EXPECT_NE(title_line.find("\"Ormalith " + version + "\""), std::string::npos) << title_line;
 }
 
 }  // namespace
