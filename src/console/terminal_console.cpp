@@ -90,7 +90,11 @@ void TerminalConsole::throw_if_signalled() const {
 
 std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     throw_if_signalled();
-    present(screen);
+    // Only a read that waits shows the screen: whatever the user sees was drawn after the
+    // keyboard was drained, so no key typed in answer to it is drained away.
+    if (wait) {
+        present(screen);
+    }
     wtimeout(stdscr, wait ? read_wait_milliseconds : 0);
     wint_t code = 0;
     const int kind = wget_wch(stdscr, &code);

@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Julian date 03-01-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)"},
         Conversion{6, "01030001", julian_prompt + "01-03-0001",
                    gregorian_result + "January 1, 0001 (Monday)",
-                   "Julian date 01-03-0001  ==>  Common date January 1, 0001 (Monday)"}));
+                   "Julian date 01-03-0001  ==>  Common date January 1, 0001 (Monday)"}),
+    [](const ::testing::TestParamInfo<Conversion>& param_info) {
+        return "item_" + std::to_string(param_info.param.item);
+    });
 
 TEST(CalculatorComputations, AltCConvertsToday) {
     CalculatorScenario scenario;
@@ -150,7 +153,12 @@ INSTANTIATE_TEST_SUITE_P(BirthdayAndYahrzeitRules, CalculatorAnniversaries,
                              Anniversary{'B', "13055755", "5756", "February 25, 1996 (Sunday)"},
                              Anniversary{'B', "08305759", "5761", "November 28, 2000 (Tuesday)"},
                              // The year of the event itself is accepted.
-                             Anniversary{'B', "13125755", "5755", "March 14, 1995 (Tuesday)"}));
+                             Anniversary{'B', "13125755", "5755", "March 14, 1995 (Tuesday)"}),
+                         [](const ::testing::TestParamInfo<Anniversary>& param_info) {
+                             const Anniversary& a = param_info.param;
+                             return std::string(1, a.kind) + "_" + a.date + "_in_" + a.year + "_" +
+                                    std::to_string(param_info.index);
+                         });
 
 TEST(CalculatorAnniversaryDialogue, KindQuestion) {
     CalculatorScenario asked;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "calculator/calculator_scenario.hpp"
 #include "console/key_text.hpp"
 
@@ -149,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
             "century expansion is validated on the second Enter", 3,
             std::vector{std::string(key::alt_1)} + chars("023097") + std::vector{enter, enter},
             "_             ", 1, "Rejected: Invalid input date"}),
-    [](const ::testing::TestParamInfo<FieldCase>& info) {
+    [](const ::testing::TestParamInfo<FieldCase>& param_info) {
         std::string name;
-        for (const char* p = info.param.name; *p != '\0'; ++p) {
+        for (const char* p = param_info.param.name; *p != '\0'; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;

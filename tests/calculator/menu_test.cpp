@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Any key ends it at once.
         TitleWait{100.4, 0.0, true, false},
         // Started just before midnight, the rounded count restarts and never reaches the end.
-        TitleWait{86399.0, 30.0, false, true}, TitleWait{86399.0, 30.0, true, false}));
+        TitleWait{86399.0, 30.0, false, true}, TitleWait{86399.0, 30.0, true, false}),
+    [](const ::testing::TestParamInfo<TitleWait>& param_info) {
+        return "case_" + std::to_string(param_info.index);
+    });
 
 TEST(CalculatorMenu, ArrowsWrapAndDigitsMarkWithoutStarting) {
     struct Step {

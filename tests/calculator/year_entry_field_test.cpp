@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "calculator/calculator_scenario.hpp"
 #include "console/key_text.hpp"
 
