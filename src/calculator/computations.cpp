@@ -195,13 +195,12 @@ std::string run_anniversary(CalculatorSession& session) {
         return "";
     }
     console.print_line_at(11, 23, std::string(30, ' '));
-    if (calculator.birthday_mode) {
-        console.print_at(11, 2, "Hebrew date-of-birth (mm-dd-yyyy) :");
-        write_log(session, "Date-of-birth: ");
-    } else {
-        console.print_at(11, 2, "Hebrew date-of-death (mm-dd-yyyy) :");
-        write_log(session, "Date-of-death: ");
-    }
+    // The label goes to the log together with the accepted date and year, so that an
+    // anniversary abandoned with Esc leaves no half line for the next one to continue.
+    const std::string log_label = calculator.birthday_mode ? "Date-of-birth: " : "Date-of-death: ";
+    console.print_at(11, 2,
+                     calculator.birthday_mode ? "Hebrew date-of-birth (mm-dd-yyyy) :"
+                                              : "Hebrew date-of-death (mm-dd-yyyy) :");
     const std::string text = date_entry_field(session, 11, 38);
     if (calculator.escape_pressed) {
         calculator.escape_pressed = false;
@@ -226,8 +225,8 @@ std::string run_anniversary(CalculatorSession& session) {
             "Rejected: Year" + printed_number_text(calculator.anniversary_year) + "unacceptable!");
     }
 
-    write_log(session,
-              text + "  Year:" + printed_number_text(calculator.anniversary_year) + " ==>  ");
+    write_log(session, log_label + text +
+                           "  Year:" + printed_number_text(calculator.anniversary_year) + " ==>  ");
     program.parsed_date = parse_date_text(text, program.slash_separator);
     const DayNumber day =
         calculator.birthday_mode

@@ -177,7 +177,6 @@ TEST(CalculatorAnniversaryDialogue, KindQuestion) {
     answered.skip_title().start_item(7).press("y");
     answered.run();
     EXPECT_EQ(answered.row(11), " Hebrew date-of-death (mm-dd-yyyy) :");
-    EXPECT_EQ(answered.log_lines().back(), "Date-of-death: ");
 }
 
 TEST(CalculatorAnniversaryDialogue, EarlierYearIsRefusedAndAskedAgain) {
@@ -205,14 +204,16 @@ TEST(CalculatorAnniversaryDialogue, EarlierYearIsRefusedAndAskedAgain) {
               "Date-of-birth: 05-05-5755  Year: 5760  ==>  August 6, 2000 (Sunday)");
 }
 
-TEST(CalculatorAnniversaryDialogue, EscapeAfterTheKindLeavesTheLabelInTheLog) {
+TEST(CalculatorAnniversaryDialogue, AnAbandonedAnniversaryLeavesNothingInTheLog) {
     CalculatorScenario scenario;
-    scenario.skip_title().start_item(7).press("B").press_each("05055755").press(enter);
-    scenario.press_each("57").press(key::escape);
+    scenario.skip_title().start_item(7).press("B").press(key::escape);  // in the date
+    scenario.start_item(7).press("Y").press_each("05055755").press(enter);
+    scenario.press_each("57").press(key::escape);  // in the year
     scenario.start_item(3).press_each("03141995").press(enter);
     scenario.run();
-    EXPECT_EQ(scenario.log_lines().back(),
-              "Date-of-birth: Common date 03-14-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)");
+    const std::vector<std::string> expected = {
+        header, "", "Common date 03-14-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)"};
+    EXPECT_EQ(scenario.log_lines(), expected);
 }
 
 TEST(CalculatorAnniversaryDialogue, F8RecallsTheHebrewResultAsTheDateOfBirth) {
