@@ -29,7 +29,6 @@ void ScreenModel::print(std::string_view text) {
     for (char c : text) {
         put(static_cast<unsigned char>(c));
     }
-    ++generation_;
 }
 
 void ScreenModel::print_line(std::string_view text) {
@@ -58,7 +57,13 @@ void ScreenModel::put(unsigned char code) {
     if (wrap_pending_) {
         next_line();
     }
-    cell_at(row_, column_) = ScreenCell{code, foreground_, background_};
+    ScreenCell& cell = cell_at(row_, column_);
+    const ScreenCell drawn{code, foreground_, background_};
+    if (cell.code != drawn.code || cell.foreground != drawn.foreground ||
+        cell.background != drawn.background) {
+        cell = drawn;
+        ++generation_;
+    }
     if (column_ == columns) {
         wrap_pending_ = true;
     } else {

@@ -37,7 +37,8 @@ class ScreenModel {
     // The characters of a row as text: UTF-8 box characters, or their ASCII stand-ins.
     std::string row_text(int row, bool utf8 = true) const;
 
-    // Grows with every change, so that a back end redraws only after one.
+    // Grows with every change of a cell, so that a back end redraws only after one; printing
+    // what is already there changes nothing.
     std::uint64_t generation() const { return generation_; }
 
   private:

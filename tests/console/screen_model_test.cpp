@@ -55,5 +55,19 @@ TEST(ScreenModel, CellsKeepTheirColoursAndCodePageCharacters) {
     EXPECT_EQ(screen.row_text(1, false).substr(0, 6), "|-=+v_");
 }
 
+TEST(ScreenModel, OnlyAChangedCellCountsAsAChange) {
+    ScreenModel screen;
+    screen.locate(11, 38);
+    screen.print("12-25_   ");
+    const std::uint64_t drawn = screen.generation();
+    screen.locate(11, 38);
+    screen.print("12-25_   ");  // the field redrawn as it was: nothing to show again
+    EXPECT_EQ(screen.generation(), drawn);
+    screen.set_colour(23, 1);
+    screen.locate(11, 43);
+    screen.print("_");  // the same character in another colour is a change
+    EXPECT_NE(screen.generation(), drawn);
+}
+
 }  // namespace
 }  // namespace ormalith
