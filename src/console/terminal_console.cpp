@@ -4,7 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
@@ -22,13 +22,22 @@ extern "C" void note_termination_signal(int number) {
     received_signal = number;
 }
 
+constexpr int termination_signals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction earlier_actions[std::size(termination_signals)];
+
 void install_signal_handlers() {
     struct sigaction action {};
     action.sa_handler = note_termination_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no restart: a waiting key read returns at once
-    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaction(number, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(termination_signals); ++i) {
+        sigaction(termination_signals[i], &action, &earlier_actions[i]);
+    }
+}
+
+void restore_signal_handlers() {
+    for (std::size_t i = 0; i < std::size(termination_signals); ++i) {
+        sigaction(termination_signals[i], &earlier_actions[i], nullptr);
     }
 }
 
@@ -47,8 +56,11 @@ TerminalInput input_of(int kind, wint_t code) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock), utf8_(utf8) {
+    // Installed first, so that ncurses leaves these signals to the program.
+    install_signal_handlers();
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
+        restore_signal_handlers();
         throw RuntimeFailure(failure_number::device_io_error,
                              "the terminal cannot be used for the calculator");
     }
@@ -63,7 +75,6 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock),
         start_color();
         has_colours_ = true;
     }
-    install_signal_handlers();
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -75,6 +86,7 @@ void TerminalConsole::close() {
         return;
     }
     active_ = false;
+    restore_signal_handlers();
     curs_set(1);
     endwin();
     delscreen(screen_);
