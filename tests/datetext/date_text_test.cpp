@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
@@ -32,6 +33,19 @@ TEST(NumericDateText, PadsMonthDayAndYearAndUsesTheSeparator) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numeric_date_text(c.month, c.day, c.year, c.slash), c.text);
+    }
+}
+
+// Every month and day of two digits or fewer, years around each width.
+TEST(NumericDateText, EveryTwoDigitMonthAndDay) {
+    for (std::int32_t year : {0, 7, 99, 100, 999, 1000, 5755, 9999, 10000, 123456}) {
+        for (std::int32_t month = 0; month <= 100; ++month) {
+            for (std::int32_t day = 0; day <= 100; ++day) {
+                char expected[40];
+                std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", month, day, year);
+                ASSERT_EQ(numeric_date_text(month, day, year, true), expected);
+            }
+        }
     }
 }
 
