@@ -6,6 +6,7 @@
 
 #include "calendar/checked_int.hpp"
 #include "calendar/floor_arithmetic.hpp"
+#include "calendar/hebrew_new_year.hpp"
 
 namespace ormalith {
 
@@ -19,45 +20,19 @@ constexpr std::int32_t starting_parts = 204;
 constexpr std::int32_t starting_hours = 5;
 constexpr std::int32_t extra_hours_per_month = 12;
 constexpr std::int32_t whole_days_per_month = 29;
-constexpr std::int32_t eighteen_hour_limit = 19440;
-constexpr std::int32_t tuesday_limit = 9924;
-constexpr std::int32_t monday_limit = 16789;
+using hebrew_new_year::eighteen_hour_limit;
+using hebrew_new_year::monday_limit;
+using hebrew_new_year::tuesday_limit;
 
-// The leap-year rule on 64 bits.
-constexpr bool is_leap(std::int64_t year) {
-    return floor_remainder(7 * year + 1, 19) < 7;
-}
+using hebrew_new_year::is_leap;
 
-// The day count of 1 Tishri of a year, as hebrew_elapsed_days gives it, in exact 64-bit
-// arithmetic. The months before the year are (235 y - 234) / 19; all the hours and parts of
-// the reckoning fold into one count of parts since the start, 765433 parts to the mean month
-// and 5 hours 204 parts (5604 parts) at the start, so one division gives the day of the new
-// moon and its time.
+// The day count of 1 Tishri of a year of the fast range (below): looked up where the table of
+// new years holds the year, else computed.
 constexpr std::int64_t new_year_day_count(std::int64_t year) {
-    std::int64_t day = 0;
-    std::int64_t parts = 0;
-    if (year >= 1) {  // all positive: unsigned division
-        const std::uint64_t months = (235 * static_cast<std::uint64_t>(year) - 234) / 19;
-        const std::uint64_t parts_since_start = 765433 * months + 5604;
-        day = 1 + static_cast<std::int64_t>(parts_since_start / 25920);
-        parts = static_cast<std::int64_t>(parts_since_start % 25920);
-    } else {
-        const std::int64_t months = floor_quotient(235 * year - 234, 19);
-        const std::int64_t parts_since_start = 765433 * months + 5604;
-        day = 1 + floor_quotient(parts_since_start, 25920);
-        parts = floor_remainder(parts_since_start, 25920);
+    if (year >= hebrew_new_year::first_year && year <= hebrew_new_year::last_year) {
+        return hebrew_new_year::table.of(static_cast<std::int32_t>(year));
     }
-    const std::int64_t weekday = floor_remainder(day, 7);
-    if (parts >= eighteen_hour_limit ||
-        (weekday == 2 && parts >= tuesday_limit && !is_leap(year)) ||
-        (weekday == 1 && parts >= monday_limit && is_leap(year - 1))) {
-        ++day;
-    }
-    const std::int64_t postponed_weekday = floor_remainder(day, 7);
-    if (postponed_weekday == 0 || postponed_weekday == 3 || postponed_weekday == 5) {
-        ++day;
-    }
-    return day;
+    return hebrew_new_year::day_count(year);
 }
 
 // Years whose new-year day counts, and every step towards them, lie far inside 32 bits: there
@@ -218,6 +193,9 @@ std::int32_t hebrew_elapsed_days(std::int32_t year) {
 }
 
 std::int32_t hebrew_year_length(std::int32_t year) {
+    if (in_fast_years(year) && year < fast_years_to) {
+        return static_cast<std::int32_t>(new_year_day_count(year + 1) - new_year_day_count(year));
+    }
     return (CheckedInt(hebrew_elapsed_days((CheckedInt(year) + 1).value())) -
             hebrew_elapsed_days(year))
         .value();
@@ -277,7 +255,37 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
         .value();
 }
 
+namespace {
+
+// The date of a day of a Hebrew year, counted from 0 for 1 Tishri, in a year of length days.
+CalendarDate date_in_year(std::int32_t year, std::int32_t day_of_year, std::int32_t length) {
+    const bool leap_year = length > 355;
+    const MonthStarts& starts = all_month_starts[leap_year][length % 10 - 3];
+    // Every month has 29 or 30 days, so the month lies at day_of_year / 30 or just after it.
+    std::int32_t position = day_of_year / 30;
+    position += day_of_year >= starts.start[position + 1] ? 1 : 0;
+    return CalendarDate{starts.month[position], day_of_year - starts.start[position] + 1, year};
+}
+
+// Day numbers whose new-year day counts the table holds (see hebrew_new_year.hpp).
+constexpr DayNumber first_table_day =
+    hebrew_new_year::first_table_count + 1 - hebrew_day_count_offset;
+constexpr DayNumber last_table_day =
+    hebrew_new_year::last_table_count + 1 - hebrew_day_count_offset;
+
+CalendarDate hebrew_from_table(DayNumber n) {
+    const std::int32_t count = n + hebrew_day_count_offset - 1;
+    const std::int32_t year = hebrew_new_year::table_year_of(count);
+    const std::int32_t new_year = hebrew_new_year::table.of(year);
+    return date_in_year(year, count - new_year, hebrew_new_year::table.of(year + 1) - new_year);
+}
+
+}  // namespace
+
 CalendarDate hebrew_from_day_number(DayNumber n) {
+    if (n >= first_table_day && n <= last_table_day) {
+        return hebrew_from_table(n);
+    }
     // The day on the scale of the new-year day counts: 1 Tishri of a year is that year's count.
     const std::int64_t count = std::int64_t{(CheckedInt(n) + hebrew_day_count_offset).value()} - 1;
     // The mean year puts the estimate within a year of the truth; the new-year days settle it.
@@ -302,16 +310,8 @@ CalendarDate hebrew_from_day_number(DayNumber n) {
         // The next new year's day number must be representable, as when it was searched for.
         day_number_from_hebrew(7, 1, (CheckedInt(hebrew_year) + 1).value());
     }
-    const auto length = static_cast<std::int32_t>(next_new_year - new_year);
-    const MonthStarts& starts = all_month_starts[is_leap(hebrew_year)][modulo(length, 10) - 3];
-    const auto day_of_year = static_cast<std::int32_t>(count - new_year);
-    // Every month has 29 or 30 days, so the month lies at day_of_year / 30 or just after it.
-    std::int32_t position = day_of_year / 30;
-    if (day_of_year >= starts.start[position + 1]) {
-        ++position;
-    }
-    return CalendarDate{starts.month[position], day_of_year - starts.start[position] + 1,
-                        hebrew_year};
+    return date_in_year(hebrew_year, static_cast<std::int32_t>(count - new_year),
+                        static_cast<std::int32_t>(next_new_year - new_year));
 }
 
 }  // namespace ormalith
