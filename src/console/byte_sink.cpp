@@ -2,14 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/errno_failure.hpp"
 
 namespace ormalith {
 
-FdSink::FdSink(int fd, std::size_t capacity) : fd_(fd), capacity_(capacity) {
-    buffer_.reserve(capacity_);
+FdSink::FdSink(int fd, std::size_t capacity)
+    : fd_(fd), capacity_(std::max<std::size_t>(capacity, 1)), buffer_(new char[capacity_]) {
+    room_ = buffer_.get();
+    room_end_ = buffer_.get() + capacity_;
 }
 
 FdSink::~FdSink() {
@@ -22,27 +25,25 @@ FdSink::~FdSink() {
 }
 
 void FdSink::write(std::string_view bytes) {
-    if (buffer_.size() + bytes.size() > capacity_) {
+    if (bytes.size() > static_cast<std::size_t>(room_end_ - room_)) {
         flush();
         if (bytes.size() >= capacity_) {
             write_all(bytes);
             return;
         }
     }
-    buffer_ += bytes;
+    room_ = std::copy_n(bytes.data(), bytes.size(), room_);
 }
 
 void FdSink::flush() {
-    if (buffer_.empty()) {
+    const std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
+    if (waiting.empty()) {
         return;
     }
     // The buffer is emptied even when the write fails, so that a failure is reported once
     // and not again from the destructor.
-    struct ClearOnExit {
-        std::string& buffer;
-        ~ClearOnExit() { buffer.clear(); }
-    } clear_on_exit{buffer_};
-    write_all(buffer_);
+    room_ = buffer_.get();
+    write_all(waiting);
 }
 
 void FdSink::write_all(std::string_view bytes) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,22 @@ class ByteSink {
     virtual void write(std::string_view bytes) = 0;
     // Pushes buffered bytes out; a failure to write is a RuntimeFailure.
     virtual void flush() = 0;
+
+    // The same as write. Bytes that fit in the free room of a buffering sink are copied there
+    // at once: the filter writes several short pieces for every line, and they cost no call.
+    void put(std::string_view bytes) {
+        if (bytes.size() < static_cast<std::size_t>(room_end_ - room_)) {
+            room_ = std::copy_n(bytes.data(), bytes.size(), room_);
+            return;
+        }
+        write(bytes);
+    }
+
+  protected:
+    // A buffering sink keeps here the free room of its buffer, which put fills; a sink
+    // without a buffer leaves both null, and put always calls write.
+    char* room_ = nullptr;
+    char* room_end_ = nullptr;
 };
 
 class StringSink : public ByteSink {
@@ -27,7 +46,7 @@ class StringSink : public ByteSink {
 
 // Buffers bytes for a file descriptor and writes them in large blocks. Every write error
 // (a full disk, a closed pipe) is raised as a RuntimeFailure with its errno's number.
-class FdSink : public ByteSink {
+class FdSink final : public ByteSink {
   public:
     explicit FdSink(int fd, std::size_t capacity = 1 << 16);
     ~FdSink() override;
@@ -42,7 +61,7 @@ class FdSink : public ByteSink {
 
     int fd_;
     std::size_t capacity_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;  // the bytes waiting are those before room_
 };
 
 }  // namespace ormalith

@@ -1,5 +1,7 @@
 #include "console/input_field.hpp"
 
+#include "console/byte_scan.hpp"
+
 namespace ormalith {
 
 namespace {
@@ -30,7 +32,7 @@ InputField input_field_of(std::string_view line) {
         return {rest.substr(0, close), !only_blanks};
     }
 
-    if (rest.find(',') != std::string_view::npos) {
+    if (find_byte<','>(rest.data(), rest.size()) != rest.size()) {
         return {{}, true};
     }
     const std::size_t last = rest.find_last_not_of(' ');

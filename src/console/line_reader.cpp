@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/byte_scan.hpp"
 #include "console/utf8_text.hpp"
 
 namespace ormalith {
@@ -11,10 +12,6 @@ namespace ormalith {
 namespace {
 
 constexpr std::size_t longest_utf8_sequence = 4;
-
-bool is_plain_byte(unsigned char b) {
-    return b < 0x80 && b != '\r' && b != '\n' && b != '\t';
-}
 
 }  // namespace
 
@@ -41,6 +38,7 @@ bool LineReader::read_line(InputLine& line) {
     line.text.clear();
     line.continues_previous = next_continues_;
     next_continues_ = false;
+    line.ascii = true;
     std::size_t characters = 0;
 
     for (;;) {
@@ -74,17 +72,16 @@ bool LineReader::read_line(InputLine& line) {
         }
         if (static_cast<unsigned char>(c) < 0x80) {
             // A run of plain bytes goes in at once.
-            const std::size_t start = begin_;
-            const std::size_t limit = std::min(end_, begin_ + (max_line_characters - characters));
-            while (begin_ < limit && is_plain_byte(static_cast<unsigned char>(block_[begin_]))) {
-                ++begin_;
-            }
-            line.text.append(block_.data() + start, begin_ - start);
-            characters += begin_ - start;
+            const std::size_t run = plain_line_prefix_length(
+                block_.data() + begin_, std::min(end_ - begin_, max_line_characters - characters));
+            line.text.append(block_.data() + begin_, run);
+            begin_ += run;
+            characters += run;
             continue;
         }
         // A UTF-8 sequence is judged with all its bytes in view, also across a block boundary.
         make_available(longest_utf8_sequence);
+        line.ascii = false;
         const std::string_view rest(block_.data() + begin_, end_ - begin_);
         const std::size_t length = utf8_sequence_length(rest, 0);
         line.text.append(rest.substr(0, length));

@@ -13,6 +13,9 @@ struct InputLine {
     std::string text;  // at most max_line_characters characters, tabs expanded to blanks
     // The line is the rest of a longer input line that did not fit the one before.
     bool continues_previous = false;
+    // Every byte of the text is ASCII, so that it takes one column for each byte; false where
+    // the reader of the line does not know.
+    bool ascii = false;
 };
 
 // Splits a byte stream into lines, reading it in large blocks.

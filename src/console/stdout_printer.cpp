@@ -21,8 +21,12 @@ void StdoutPrinter::print_in_zone(std::string_view piece) {
 }
 
 void StdoutPrinter::write_text(std::string_view text) {
-    sink_.write(text);
-    advance_column(character_count(text));
+    write_text(text, character_count(text));
+}
+
+void StdoutPrinter::write_text(std::string_view text, std::size_t characters) {
+    sink_.put(text);
+    advance_column(characters);
 }
 
 void StdoutPrinter::count_echoed(std::string_view text) {
@@ -30,7 +34,7 @@ void StdoutPrinter::count_echoed(std::string_view text) {
 }
 
 void StdoutPrinter::write_to_terminal(std::string_view bytes) {
-    sink_.write(bytes);
+    sink_.put(bytes);
     sink_.flush();
 }
 
@@ -49,7 +53,7 @@ void StdoutPrinter::advance_column(std::size_t characters) {
 }
 
 void StdoutPrinter::write_line_end() {
-    sink_.write("\r\n");
+    sink_.put("\r\n");
     column_ = 0;
     if (is_terminal_) {
         sink_.flush();

@@ -24,6 +24,8 @@ class StdoutPrinter {
     void print_in_zone(std::string_view piece);
     // Text written as it stands, without the 80-column rule (the filter's echoed line).
     void write_text(std::string_view text);
+    // The same for a text whose count of characters the caller knows.
+    void write_text(std::string_view text, std::size_t characters);
     // Text that the line editor's echo has already put on the screen: it moves the column as
     // written text does, without being written again.
     void count_echoed(std::string_view text);

@@ -1,5 +1,7 @@
 #include "console/utf8_text.hpp"
 
+#include "console/byte_scan.hpp"
+
 namespace ormalith {
 
 namespace {
@@ -41,12 +43,18 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
 
 std::size_t character_count(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        i += c < 0x80 ? 1 : utf8_sequence_length(text, i);
+    std::size_t i = 0;
+    for (;;) {
+        // ASCII, nearly all of any text, is skipped many bytes at a time.
+        const std::size_t ascii = ascii_prefix_length(text.data() + i, text.size() - i);
+        count += ascii;
+        i += ascii;
+        if (i == text.size()) {
+            return count;
+        }
+        i += utf8_sequence_length(text, i);
         ++count;
     }
-    return count;
 }
 
 }  // namespace ormalith

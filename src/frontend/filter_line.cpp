@@ -5,6 +5,7 @@
 #include "console/input_field.hpp"
 #include "console/line_reader.hpp"
 #include "console/stdout_printer.hpp"
+#include "console/utf8_text.hpp"
 #include "frontend/filter_conversion.hpp"
 #include "frontend/filter_scan.hpp"
 
@@ -21,7 +22,7 @@ bool FilterLineCycle::convert_line(const InputLine& line, bool already_echoed) {
     if (already_echoed) {
         out_.count_echoed(line.text);
     } else {
-        out_.write_text(line.text);
+        out_.write_text(line.text, line.ascii ? line.text.size() : character_count(line.text));
     }
 
     const InputField field = input_field_of(line.text);

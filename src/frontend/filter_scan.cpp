@@ -1,33 +1,38 @@
 #include "frontend/filter_scan.hpp"
 
-#include "datetext/text_positions.hpp"
+#include "console/byte_scan.hpp"
 
 namespace ormalith {
 
 bool DateScan::next(DateCandidate& candidate) {
-    if (last_date_) {
-        return false;
-    }
-    const std::size_t dash = find_from(field_, '-', start_);
-    const std::size_t slash = find_from(field_, '/', start_);
-    if (dash == 0 && slash == 0) {
+    if (last_date_ || start_ >= field_.size()) {
         last_date_ = true;
         return false;
     }
-    const bool uses_slash = !(slash == 0 || (dash != 0 && dash < slash));
-    const std::size_t first = uses_slash ? slash : dash;
-    const std::size_t second = find_from(field_, uses_slash ? '/' : '-', first + 1);
-    if (second == 0 || second - first < 2 || second - first > 3) {
+    // Positions here count from 0.
+    const char* const text = field_.data();
+    const std::size_t size = field_.size();
+    const std::size_t first = start_ + find_either_byte<'-', '/'>(text + start_, size - start_);
+    if (first == size) {
         last_date_ = true;
         return false;
     }
+    // The separator found first decides: the same one must follow two or three places on,
+    // and none at once after the first.
+    const char separator = text[first];
+    auto separator_at = [&](std::size_t i) { return i < size && text[i] == separator; };
+    if (separator_at(first + 1) || !(separator_at(first + 2) || separator_at(first + 3))) {
+        last_date_ = true;
+        return false;
+    }
+    const std::size_t second = separator_at(first + 2) ? first + 2 : first + 3;
 
     // The month is the two characters before the first separator.
-    candidate.text = first <= 3 ? field_ : field_.substr(first - 3);
-    candidate.slash_separator = uses_slash;
+    candidate.text = first <= 2 ? field_ : field_.substr(first - 2);
+    candidate.slash_separator = separator == '/';
 
-    const std::size_t blank = find_from(field_, ' ', second + 1);
-    if (blank == 0) {
+    const std::size_t blank = second + 1 + find_byte<' '>(text + second + 1, size - second - 1);
+    if (blank == size) {
         last_date_ = true;
     } else {
         start_ = blank + 1;

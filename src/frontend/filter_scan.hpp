@@ -25,7 +25,7 @@ class DateScan {
 
   private:
     std::string_view field_;
-    std::size_t start_ = 1;  // where the next search begins, counted from 1
+    std::size_t start_ = 0;  // where the next search begins, counted from 0
     bool last_date_ = false;
 };
 
