@@ -273,6 +273,7 @@ constexpr DayNumber first_table_day =
 constexpr DayNumber last_table_day =
     hebrew_new_year::last_table_count + 1 - hebrew_day_count_offset;
 
+// Inside them: the year from the table.
 CalendarDate hebrew_from_table(DayNumber n) {
     const std::int32_t count = n + hebrew_day_count_offset - 1;
     const std::int32_t year = hebrew_new_year::table_year_of(count);
@@ -280,12 +281,9 @@ CalendarDate hebrew_from_table(DayNumber n) {
     return date_in_year(year, count - new_year, hebrew_new_year::table.of(year + 1) - new_year);
 }
 
-}  // namespace
-
-CalendarDate hebrew_from_day_number(DayNumber n) {
-    if (n >= first_table_day && n <= last_table_day) {
-        return hebrew_from_table(n);
-    }
+// Outside the table's years: the year from the mean year, corrected by the new years. Kept
+// out of line, so that the frequent conversion inside the table needs no stack frame.
+[[gnu::noinline]] CalendarDate hebrew_from_new_years(DayNumber n) {
     // The day on the scale of the new-year day counts: 1 Tishri of a year is that year's count.
     const std::int64_t count = std::int64_t{(CheckedInt(n) + hebrew_day_count_offset).value()} - 1;
     // The mean year puts the estimate within a year of the truth; the new-year days settle it.
@@ -312,6 +310,15 @@ CalendarDate hebrew_from_day_number(DayNumber n) {
     }
     return date_in_year(hebrew_year, static_cast<std::int32_t>(count - new_year),
                         static_cast<std::int32_t>(next_new_year - new_year));
+}
+
+}  // namespace
+
+CalendarDate hebrew_from_day_number(DayNumber n) {
+    if (n >= first_table_day && n <= last_table_day) {
+        return hebrew_from_table(n);
+    }
+    return hebrew_from_new_years(n);
 }
 
 }  // namespace ormalith
