@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/byte_source.hpp"
@@ -34,6 +35,13 @@ class LineReader {
 
     // Fills line with the next line (reusing its storage); false at the end of the input.
     bool read_line(InputLine& line);
+
+    // Takes the next line without copying it when it is plain: ASCII without tabs, at most
+    // longest bytes, not the rest of a longer line, and already read up to its line end; the
+    // view stays valid until the next call of the reader. Takes nothing and returns false for
+    // any other line, which read_line then gives as it always does (as an InputLine, the plain
+    // line would be its text, ascii, and not continuing the previous one).
+    bool take_plain_line(std::string_view& text, std::size_t longest);
 
   private:
     // Makes at least wanted bytes available unless the input ends first; false when none is.

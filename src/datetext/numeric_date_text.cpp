@@ -34,8 +34,8 @@ char* write_part(char* out, std::int32_t value, std::size_t width) {
 
 }  // namespace
 
-std::string numeric_date_text(std::int32_t month, std::int32_t day, std::int32_t year,
-                              bool slash_separator) {
+char* write_numeric_date_text(char* out, const CalendarDate& date, bool slash_separator) {
+    const auto [month, day, year] = date;
     const char separator = slash_separator ? '/' : '-';
     if (month >= 0 && month <= 99 && day >= 0 && day <= 99 && year >= 0 && year <= 9999) {
         // Every date the program writes: each part at exactly its width.
@@ -43,15 +43,22 @@ std::string numeric_date_text(std::int32_t month, std::int32_t day, std::int32_t
                                 digit(day / 10),    digit(day % 10),        separator,
                                 digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10),
                                 digit(year % 10)};
-        return std::string(plain, sizeof plain);
+        std::memcpy(out, plain, sizeof plain);
+        return out + sizeof plain;
     }
-    char text[40];
-    char* end = write_part(text, month, 2);
-    *end++ = separator;
-    end = write_part(end, day, 2);
-    *end++ = separator;
-    end = write_part(end, year, 4);
-    return std::string(text, end);
+    out = write_part(out, month, 2);
+    *out++ = separator;
+    out = write_part(out, day, 2);
+    *out++ = separator;
+    return write_part(out, year, 4);
+}
+
+std::string numeric_date_text(std::int32_t month, std::int32_t day, std::int32_t year,
+                              bool slash_separator) {
+    char text[numeric_date_text_room];
+    const char* end =
+        write_numeric_date_text(text, CalendarDate{month, day, year}, slash_separator);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 }  // namespace ormalith

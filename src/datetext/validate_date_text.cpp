@@ -9,9 +9,13 @@ namespace ormalith {
 
 DateValidation validate_date_text(std::string_view text, InputCalendar calendar,
                                   bool slash_separator) {
+    return validate_parsed_date(parse_date_text(text, slash_separator), calendar);
+}
+
+DateValidation validate_parsed_date(const CalendarDate& parsed, InputCalendar calendar) {
     DateValidation result;
-    result.parsed = parse_date_text(text, slash_separator);
-    const auto [m, d, y] = result.parsed;
+    result.parsed = parsed;
+    const auto [m, d, y] = parsed;
     const bool hebrew = calendar == InputCalendar::hebrew;
 
     auto refuse_as_invalid = [&result] {
@@ -68,6 +72,9 @@ DateValidation validate_date_text(std::string_view text, InputCalendar calendar,
             break;
         case InputCalendar::none:
             break;
+    }
+    if (result.date_valid) {
+        result.day_number = n;
     }
     return result;
 }

@@ -15,6 +15,7 @@ struct DateValidation {
     bool date_invalid = false;       // the month or the day is impossible
     bool date_out_of_range = false;  // the date lies before day 1
     CalendarDate parsed;
+    DayNumber day_number = 0;  // of the parsed date in the input calendar, when it is valid
 };
 
 // Judges a date text against the rules of the input calendar: an impossible month or day is
@@ -22,6 +23,9 @@ struct DateValidation {
 // out of range; both can hold at once. With no input calendar every text is out of range.
 DateValidation validate_date_text(std::string_view text, InputCalendar calendar,
                                   bool slash_separator);
+
+// The same judgement of a date already split into its numbers.
+DateValidation validate_parsed_date(const CalendarDate& parsed, InputCalendar calendar);
 
 // The input calendar that the state's flags name.
 InputCalendar input_calendar_of(const ProgramState& state);

@@ -25,13 +25,16 @@ int filter_stream(FilterLineCycle& cycle, Platform& platform) {
     FdSource source(platform.input_fd);
     LineReader reader(source);
     InputLine line;
-    while (reader.read_line(line)) {
-        if (!cycle.convert_line(line, false)) {
+    for (;;) {
+        const LineOutcome outcome = cycle.convert_next_line(reader, line);
+        if (outcome == LineOutcome::input_ended) {
+            raise_end_of_input();
+        }
+        if (outcome == LineOutcome::run_ended) {
             platform.out.flush();
             return 0;
         }
     }
-    raise_end_of_input();
 }
 
 // Lines typed at the terminal that also shows the output: the program echoes them itself, so

@@ -18,6 +18,31 @@ constexpr std::string_view invalid_date_item = "            ";
 
 }  // namespace
 
+FilterLineCycle::FilterLineCycle(ProgramState& state, const FilterOptions& options,
+                                 StdoutPrinter& out)
+    : state_(state),
+      options_(options),
+      out_(out),
+      plain_lines_(input_calendar_of(state), options.long_form, options.parentheses) {}
+
+LineOutcome FilterLineCycle::convert_next_line(LineReader& reader, InputLine& line) {
+    std::string_view plain;
+    if (reader.take_plain_line(plain, StdoutPrinter::line_width)) {
+        if (plain_lines_.convert(plain, plain_output_)) {
+            // Within 80 columns the printer's rule adds nothing: the whole output goes at once.
+            out_.write_text(plain_output_.text(), plain_output_.size);
+            out_.line_end();
+            return LineOutcome::converted;
+        }
+        line.text.assign(plain);
+        line.continues_previous = false;
+        line.ascii = true;
+    } else if (!reader.read_line(line)) {
+        return LineOutcome::input_ended;
+    }
+    return convert_line(line, false) ? LineOutcome::converted : LineOutcome::run_ended;
+}
+
 bool FilterLineCycle::convert_line(const InputLine& line, bool already_echoed) {
     if (already_echoed) {
         out_.count_echoed(line.text);

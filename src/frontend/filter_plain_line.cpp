@@ -1,0 +1,107 @@
+#include "frontend/filter_plain_line.hpp"
+
+#include <cstring>
+
+#include "calendar/hebrew.hpp"
+#include "calendar/solar.hpp"
+#include "console/byte_scan.hpp"
+
+namespace ormalith {
+
+namespace {
+
+constexpr std::size_t line_width = StdoutPrinter::line_width;
+
+bool is_digit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+std::int32_t two_digits(const char* p) {
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// The date text starting at text[start] is in the plain form: two digits, the separator, two
+// digits, the separator, four digits, then a blank or the end of the line. (The date reading
+// takes the same form directly; any other text goes the general way.)
+bool plain_date_at(std::string_view line, std::size_t start, char separator) {
+    if (start + 10 > line.size() || (start + 10 < line.size() && line[start + 10] != ' ')) {
+        return false;
+    }
+    const char* p = line.data() + start;
+    return p[2] == separator && p[5] == separator && is_digit(p[0]) && is_digit(p[1]) &&
+           is_digit(p[3]) && is_digit(p[4]) && is_digit(p[6]) && is_digit(p[7]) && is_digit(p[8]) &&
+           is_digit(p[9]);
+}
+
+}  // namespace
+
+char* PlainLineConversion::write_converted_date(char* out, const CalendarDate& date,
+                                                char separator) const {
+    // The numbers of a plain date are far too small for any step to overflow.
+    const DateValidation judged = validate_parsed_date(date, calendar_);
+    if (!judged.date_valid) {
+        std::memset(out, ' ', 12);
+        return out + 12;
+    }
+    const CalendarDate converted = calendar_ == InputCalendar::hebrew
+                                       ? gregorian_from_day_number(judged.day_number)
+                                       : hebrew_from_day_number(judged.day_number);
+    *out++ = ' ';
+    *out++ = ' ';
+    if (parentheses_) {
+        *out++ = '(';
+    }
+    out = write_numeric_date_text(out, converted, separator == '/');
+    if (parentheses_) {
+        *out++ = ')';
+    }
+    return out;
+}
+
+bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output) const {
+    const std::size_t size = line.size();
+    if (!enabled_ || size > line_width || find_byte<','>(line.data(), size) != size) {
+        return false;
+    }
+    // The field starts at the first character that is not a blank; an empty field and a
+    // quoted one follow the general rules.
+    std::size_t field = 0;
+    while (field < size && line[field] == ' ') {
+        ++field;
+    }
+    if (field == size || line[field] == '"') {
+        return false;
+    }
+
+    std::memcpy(output.bytes, line.data(), size);
+    char* out = output.bytes + size;
+    // The date scan of the general way, on the line: a separator, the same one two or three
+    // places on and none at once after it; here it must be a plain date.
+    const char* const text = line.data();
+    for (std::size_t start = field; start < size;) {
+        const std::size_t first = start + find_either_byte<'-', '/'>(text + start, size - start);
+        if (first == size) {
+            break;
+        }
+        const char separator = text[first];
+        auto separator_at = [&](std::size_t i) { return i < size && text[i] == separator; };
+        if (separator_at(first + 1) || !(separator_at(first + 2) || separator_at(first + 3))) {
+            break;  // the scan of the line ends here
+        }
+        if (first < 2 || !plain_date_at(line, first - 2, separator)) {
+            return false;
+        }
+        const CalendarDate date{two_digits(text + first - 2), two_digits(text + first + 1),
+                                two_digits(text + first + 4) * 100 + two_digits(text + first + 6)};
+        out = write_converted_date(out, date, separator);
+        if (static_cast<std::size_t>(out - output.bytes) > line_width) {
+            return false;
+        }
+        // The search goes on after the blank that follows the year.
+        start = first + 9;
+    }
+    output.size = static_cast<std::size_t>(out - output.bytes);
+    return true;
+}
+
+}  // namespace ormalith

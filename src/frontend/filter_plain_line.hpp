@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "console/stdout_printer.hpp"
+#include "datetext/numeric_date_text.hpp"
+#include "datetext/validate_date_text.hpp"
+
+namespace ormalith {
+
+// The output of a plain line without its line end: the line's text and its converted dates,
+// one line of the screen at most, with room for one more date written past that.
+struct PlainLineOutput {
+    char bytes[StdoutPrinter::line_width + 4 + numeric_date_text_room];
+    std::size_t size = 0;
+
+    std::string_view text() const { return {bytes, size}; }
+};
+
+// The filter's work on a plain line, which nearly every line of a text is: ASCII without tabs
+// (the line reader takes such lines without copying them), neither a comma nor a double quote
+// opening the field, and every date found in the numeric form mm-dd-yyyy (or mm/dd/yyyy)
+// followed by a blank or the end of the line; and its output, the line and its dates in the
+// numeric form, fits in 80 columns, so that the 80-column rule adds no line end. Such a line is
+// converted in one pass, byte for byte as FilterLineCycle::convert_line does it (the program's
+// date registers are left as they were: nothing after the filter reads them). Any other line
+// is declined, and goes the general way.
+class PlainLineConversion {
+  public:
+    // A run with the long form converts no line here.
+    PlainLineConversion(InputCalendar calendar, bool long_form, bool parentheses)
+        : calendar_(calendar), enabled_(!long_form), parentheses_(parentheses) {}
+
+    // Builds the line's output; false, for a line that is not plain.
+    bool convert(std::string_view line, PlainLineOutput& output) const;
+
+  private:
+    // Writes the two blanks and the converted date, or 12 blanks for a date that is not valid.
+    char* write_converted_date(char* out, const CalendarDate& date, char separator) const;
+
+    InputCalendar calendar_;
+    bool enabled_;
+    bool parentheses_;
+};
+
+}  // namespace ormalith
