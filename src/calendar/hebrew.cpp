@@ -124,11 +124,36 @@ constexpr MonthStarts month_starts(bool leap_year, std::int32_t cheshvan, std::i
     return starts;
 }
 
-// Indexed by leap year, then by the year's length MOD 10 less 3 (short, regular, long).
-constexpr std::array<std::array<MonthStarts, 3>, 2> all_month_starts = {{
-    {month_starts(false, 29, 29), month_starts(false, 29, 30), month_starts(false, 30, 30)},
-    {month_starts(true, 29, 29), month_starts(true, 29, 30), month_starts(true, 30, 30)},
+// The month and the day of every day of a year, by the day's place in the year (0 for
+// 1 Tishri): one look-up instead of a search of the month starts. (Kept as two 32-bit numbers,
+// the month and the day of the CalendarDate, they are read in one load.)
+struct MonthAndDay {
+    std::int32_t month;
+    std::int32_t day;
+};
+using DaysOfYear = std::array<MonthAndDay, 385>;
+
+constexpr DaysOfYear days_of_year(bool leap_year, std::int32_t cheshvan, std::int32_t kislev) {
+    const MonthStarts starts = month_starts(leap_year, cheshvan, kislev);
+    DaysOfYear days{};
+    std::int32_t position = 0;
+    for (std::int32_t day = 0; day < starts.start[13]; ++day) {
+        while (day >= starts.start[position + 1]) {
+            ++position;
+        }
+        days[day] = {starts.month[position], day - starts.start[position] + 1};
+    }
+    return days;
+}
+
+// Indexed by leap year, then by short, regular or long (353, 354 or 355 days, or 383 to 385).
+constexpr std::array<std::array<DaysOfYear, 3>, 2> all_days_of_year = {{
+    {days_of_year(false, 29, 29), days_of_year(false, 29, 30), days_of_year(false, 30, 30)},
+    {days_of_year(true, 29, 29), days_of_year(true, 29, 30), days_of_year(true, 30, 30)},
 }};
+
+static_assert(all_days_of_year[0][1][0].month == 7 && all_days_of_year[0][1][353].month == 6 &&
+              all_days_of_year[0][1][353].day == 29 && all_days_of_year[1][2][384].day == 29);
 
 // The mean year is 235 mean months over 19 years: 35975351 / 98496 days.
 constexpr std::int64_t mean_year_days_numerator = 35975351;
@@ -260,11 +285,9 @@ namespace {
 // The date of a day of a Hebrew year, counted from 0 for 1 Tishri, in a year of length days.
 CalendarDate date_in_year(std::int32_t year, std::int32_t day_of_year, std::int32_t length) {
     const bool leap_year = length > 355;
-    const MonthStarts& starts = all_month_starts[leap_year][length % 10 - 3];
-    // Every month has 29 or 30 days, so the month lies at day_of_year / 30 or just after it.
-    std::int32_t position = day_of_year / 30;
-    position += day_of_year >= starts.start[position + 1] ? 1 : 0;
-    return CalendarDate{starts.month[position], day_of_year - starts.start[position] + 1, year};
+    const std::int32_t kind = length - (leap_year ? 383 : 353);
+    const MonthAndDay date = all_days_of_year[leap_year][kind][day_of_year];
+    return CalendarDate{date.month, date.day, year};
 }
 
 // Day numbers whose new-year day counts the table holds (see hebrew_new_year.hpp).
@@ -273,12 +296,17 @@ constexpr DayNumber first_table_day =
 constexpr DayNumber last_table_day =
     hebrew_new_year::last_table_count + 1 - hebrew_day_count_offset;
 
-// Inside them: the year from the table.
+// Inside them: the year from the table, the guess or the year after it.
 CalendarDate hebrew_from_table(DayNumber n) {
     const std::int32_t count = n + hebrew_day_count_offset - 1;
-    const std::int32_t year = hebrew_new_year::table_year_of(count);
-    const std::int32_t new_year = hebrew_new_year::table.of(year);
-    return date_in_year(year, count - new_year, hebrew_new_year::table.of(year + 1) - new_year);
+    const std::int32_t guess = hebrew_new_year::year_guess(count);
+    // Three new years, looked up at once; the day lies before the last.
+    const std::int32_t* const new_years =
+        &hebrew_new_year::table.day_count[guess - hebrew_new_year::first_year];
+    const bool year_after = new_years[1] <= count;
+    const std::int32_t new_year = year_after ? new_years[1] : new_years[0];
+    const std::int32_t next_new_year = year_after ? new_years[2] : new_years[1];
+    return date_in_year(guess + (year_after ? 1 : 0), count - new_year, next_new_year - new_year);
 }
 
 // Outside the table's years: the year from the mean year, corrected by the new years. Kept

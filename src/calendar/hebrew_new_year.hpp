@@ -80,10 +80,11 @@ constexpr Table make_table() {
 
 inline constexpr Table table = make_table();
 
-// The day counts that the table places in a year: from 1 Tishri of its second year to the day
-// before 1 Tishri of its last (the length of a year needs the new year after it).
+// The day counts whose year the table gives with the year_guess below: from 1 Tishri of its
+// second year to the day before 1 Tishri of its second last (the guess may be a year early,
+// and the length of a year needs the new year after it).
 inline constexpr std::int32_t first_table_count = table.of(first_year + 1);
-inline constexpr std::int32_t last_table_count = table.of(last_year) - 1;
+inline constexpr std::int32_t last_table_count = table.of(last_year - 1) - 1;
 
 // A first guess at the year of a day count, from the mean year of 235 months in 19 years
 // (35975351 / 98496 days). The new years of the table fall from 26 days before to 5 days after
@@ -92,12 +93,6 @@ inline constexpr std::int32_t last_table_count = table.of(last_year) - 1;
 constexpr std::int32_t year_guess(std::int32_t count) {
     const auto days = static_cast<std::uint64_t>(count - 5);
     return static_cast<std::int32_t>(days * 98496 / 35975351) + 1;
-}
-
-// The year of a day count from first_table_count to last_table_count.
-constexpr std::int32_t table_year_of(std::int32_t count) {
-    const std::int32_t guess = year_guess(count);
-    return table.of(guess + 1) <= count ? guess + 1 : guess;
 }
 
 constexpr bool guess_holds_in_every_year() {
