@@ -1,13 +1,26 @@
 #include "datetext/numeric_date_text.hpp"
 
+#include <array>
 #include <cstring>
 
 namespace ormalith {
 
 namespace {
 
-char digit(std::int32_t value) {
-    return static_cast<char>('0' + value);
+// The two digits of every number from 0 to 99, one pair after the other.
+constexpr std::array<char, 200> digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// Two digits of a number from 0 to 99.
+char* write_two_digits(char* out, std::int32_t value) {
+    std::memcpy(out, &digit_pairs[static_cast<std::size_t>(2 * value)], 2);
+    return out + 2;
 }
 
 // The digits of a part, widened with zeros; a negative part (never passed by the program)
@@ -39,12 +52,12 @@ char* write_numeric_date_text(char* out, const CalendarDate& date, bool slash_se
     const char separator = slash_separator ? '/' : '-';
     if (month >= 0 && month <= 99 && day >= 0 && day <= 99 && year >= 0 && year <= 9999) {
         // Every date the program writes: each part at exactly its width.
-        const char plain[10] = {digit(month / 10),  digit(month % 10),      separator,
-                                digit(day / 10),    digit(day % 10),        separator,
-                                digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10),
-                                digit(year % 10)};
-        std::memcpy(out, plain, sizeof plain);
-        return out + sizeof plain;
+        out = write_two_digits(out, month);
+        *out++ = separator;
+        out = write_two_digits(out, day);
+        *out++ = separator;
+        out = write_two_digits(out, year / 100);
+        return write_two_digits(out, year % 100);
     }
     out = write_part(out, month, 2);
     *out++ = separator;
