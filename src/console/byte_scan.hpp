@@ -138,16 +138,10 @@ inline std::size_t plain_line_prefix_length(const char* text, std::size_t size) 
     return byte_scan_detail::find_first<true, '\r', '\n', '\t'>(text, size);
 }
 
-// The index of the first b in the text, or size.
-template <unsigned char b>
-std::size_t find_byte(const char* text, std::size_t size) {
-    return byte_scan_detail::find_first<false, b>(text, size);
-}
-
-// The index of the first a or b in the text, or size.
-template <unsigned char a, unsigned char b>
-std::size_t find_either_byte(const char* text, std::size_t size) {
-    return byte_scan_detail::find_first<false, a, b>(text, size);
+// The index of the first byte of the text that is one of Bytes, or size.
+template <unsigned char... Bytes>
+std::size_t find_any_byte(const char* text, std::size_t size) {
+    return byte_scan_detail::find_first<false, Bytes...>(text, size);
 }
 
 }  // namespace ormalith

@@ -32,7 +32,7 @@ InputField input_field_of(std::string_view line) {
         return {rest.substr(0, close), !only_blanks};
     }
 
-    if (find_byte<','>(rest.data(), rest.size()) != rest.size()) {
+    if (find_any_byte<','>(rest.data(), rest.size()) != rest.size()) {
         return {{}, true};
     }
     const std::size_t last = rest.find_last_not_of(' ');

@@ -60,7 +60,7 @@ char* PlainLineConversion::write_converted_date(char* out, const CalendarDate& d
 
 bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output) const {
     const std::size_t size = line.size();
-    if (!enabled_ || size > line_width || find_byte<','>(line.data(), size) != size) {
+    if (!enabled_ || size > line_width) {
         return false;
     }
     // The field starts at the first character that is not a blank; an empty field and a
@@ -76,17 +76,25 @@ bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output
     std::memcpy(output.bytes, line.data(), size);
     char* out = output.bytes + size;
     // The date scan of the general way, on the line: a separator, the same one two or three
-    // places on and none at once after it; here it must be a plain date.
+    // places on and none at once after it; here it must be a plain date. The same search finds
+    // a comma, which makes the line a case for the general rules.
     const char* const text = line.data();
     for (std::size_t start = field; start < size;) {
-        const std::size_t first = start + find_either_byte<'-', '/'>(text + start, size - start);
+        const std::size_t first = start + find_any_byte<',', '-', '/'>(text + start, size - start);
         if (first == size) {
             break;
         }
         const char separator = text[first];
+        if (separator == ',') {
+            return false;
+        }
         auto separator_at = [&](std::size_t i) { return i < size && text[i] == separator; };
         if (separator_at(first + 1) || !(separator_at(first + 2) || separator_at(first + 3))) {
-            break;  // the scan of the line ends here
+            // The scan of dates ends here; the rest may still hold a comma.
+            if (find_any_byte<','>(text + first, size - first) != size - first) {
+                return false;
+            }
+            break;
         }
         if (first < 2 || !plain_date_at(line, first - 2, separator)) {
             return false;

@@ -12,7 +12,7 @@ bool DateScan::next(DateCandidate& candidate) {
     // Positions here count from 0.
     const char* const text = field_.data();
     const std::size_t size = field_.size();
-    const std::size_t first = start_ + find_either_byte<'-', '/'>(text + start_, size - start_);
+    const std::size_t first = start_ + find_any_byte<'-', '/'>(text + start_, size - start_);
     if (first == size) {
         last_date_ = true;
         return false;
@@ -31,7 +31,7 @@ bool DateScan::next(DateCandidate& candidate) {
     candidate.text = first <= 2 ? field_ : field_.substr(first - 2);
     candidate.slash_separator = separator == '/';
 
-    const std::size_t blank = second + 1 + find_byte<' '>(text + second + 1, size - second - 1);
+    const std::size_t blank = second + 1 + find_any_byte<' '>(text + second + 1, size - second - 1);
     if (blank == size) {
         last_date_ = true;
     } else {

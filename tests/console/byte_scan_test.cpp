@@ -24,8 +24,9 @@ std::vector<Search> searches() {
          [](unsigned char b) { return b >= 0x80; }},
         {"plain_line_prefix_length", ormalith::plain_line_prefix_length,
          [](unsigned char b) { return b >= 0x80 || b == '\r' || b == '\n' || b == '\t'; }},
-        {"find_byte(',')", ormalith::find_byte<','>, [](unsigned char b) { return b == ','; }},
-        {"find_either_byte('-', '/')", ormalith::find_either_byte<'-', '/'>,
+        {"find_any_byte(',')", ormalith::find_any_byte<','>,
+         [](unsigned char b) { return b == ','; }},
+        {"find_any_byte('-', '/')", ormalith::find_any_byte<'-', '/'>,
          [](unsigned char b) { return b == '-' || b == '/'; }},
         // The portable search, which the machines without SSE2 use for every length.
         {"find_first_in_words(CR, LF, tab, high bytes)",
@@ -91,7 +92,7 @@ TEST(ByteScan, StopsAtTheFirstOfSeveralSoughtBytes) {
             EXPECT_EQ(ormalith::ascii_prefix_length(text.data(), text.size()), first);
             text[first] = '/';
             text[second] = '-';
-            EXPECT_EQ((ormalith::find_either_byte<'-', '/'>(text.data(), text.size())), first);
+            EXPECT_EQ((ormalith::find_any_byte<'-', '/'>(text.data(), text.size())), first);
         }
     }
 }
