@@ -24,11 +24,6 @@ void StdoutPrinter::write_text(std::string_view text) {
     write_text(text, character_count(text));
 }
 
-void StdoutPrinter::write_text(std::string_view text, std::size_t characters) {
-    sink_.put(text);
-    advance_column(characters);
-}
-
 void StdoutPrinter::count_echoed(std::string_view text) {
     advance_column(character_count(text));
 }
@@ -36,28 +31,6 @@ void StdoutPrinter::count_echoed(std::string_view text) {
 void StdoutPrinter::write_to_terminal(std::string_view bytes) {
     sink_.put(bytes);
     sink_.flush();
-}
-
-void StdoutPrinter::line_end() {
-    if (column_ > line_width) {
-        write_line_end();
-    }
-    write_line_end();
-}
-
-void StdoutPrinter::advance_column(std::size_t characters) {
-    column_ += characters;
-    if (is_terminal_) {
-        column_ %= line_width;
-    }
-}
-
-void StdoutPrinter::write_line_end() {
-    sink_.put("\r\n");
-    column_ = 0;
-    if (is_terminal_) {
-        sink_.flush();
-    }
 }
 
 }  // namespace ormalith

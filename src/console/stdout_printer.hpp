@@ -25,7 +25,10 @@ class StdoutPrinter {
     // Text written as it stands, without the 80-column rule (the filter's echoed line).
     void write_text(std::string_view text);
     // The same for a text whose count of characters the caller knows.
-    void write_text(std::string_view text, std::size_t characters);
+    void write_text(std::string_view text, std::size_t characters) {
+        sink_.put(text);
+        advance_column(characters);
+    }
     // Text that the line editor's echo has already put on the screen: it moves the column as
     // written text does, without being written again.
     void count_echoed(std::string_view text);
@@ -33,7 +36,12 @@ class StdoutPrinter {
     // which it accounts for itself. They go out at once.
     void write_to_terminal(std::string_view bytes);
     // The line end, a piece of length 0 for the 80-column rule.
-    void line_end();
+    void line_end() {
+        if (column_ > line_width) {
+            write_line_end();
+        }
+        write_line_end();
+    }
     // A whole line: the piece and a line end.
     void print_line(std::string_view piece) {
         print(piece);
@@ -48,8 +56,19 @@ class StdoutPrinter {
     static constexpr std::size_t zone_width = 14;
 
   private:
-    void advance_column(std::size_t characters);
-    void write_line_end();
+    void advance_column(std::size_t characters) {
+        column_ += characters;
+        if (is_terminal_) {
+            column_ %= line_width;
+        }
+    }
+    void write_line_end() {
+        sink_.put("\r\n");
+        column_ = 0;
+        if (is_terminal_) {
+            sink_.flush();
+        }
+    }
 
     ByteSink& sink_;
     bool is_terminal_;
