@@ -90,31 +90,4 @@ bool LineReader::read_line(InputLine& line) {
     }
 }
 
-bool LineReader::take_plain_line(std::string_view& text, std::size_t longest) {
-    if (next_continues_) {
-        return false;
-    }
-    // Only what has been read is looked at: waiting for more input here could hold back the
-    // output of lines that a slow writer has already sent.
-    if (begin_ == end_ && !make_available(1)) {
-        return false;
-    }
-    if (skip_line_feed_) {
-        skip_line_feed_ = false;
-        if (block_[begin_] == '\n' && ++begin_ == end_) {
-            return false;
-        }
-    }
-    const char* const start = block_.data() + begin_;
-    const std::size_t in_view = std::min(end_ - begin_, longest + 1);
-    const std::size_t length = plain_line_prefix_length(start, in_view);
-    if (length == in_view || (start[length] != '\n' && start[length] != '\r')) {
-        return false;
-    }
-    text = std::string_view(start, length);
-    skip_line_feed_ = start[length] == '\r';
-    begin_ += length + 1;
-    return true;
-}
-
 }  // namespace ormalith

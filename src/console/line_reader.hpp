@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/byte_scan.hpp"
 #include "console/byte_source.hpp"
 
 namespace ormalith {
@@ -41,7 +43,33 @@ class LineReader {
     // view stays valid until the next call of the reader. Takes nothing and returns false for
     // any other line, which read_line then gives as it always does (as an InputLine, the plain
     // line would be its text, ascii, and not continuing the previous one).
-    bool take_plain_line(std::string_view& text, std::size_t longest);
+    // (Inline: the filter takes nearly every line here.)
+    bool take_plain_line(std::string_view& text, std::size_t longest) {
+        if (next_continues_) {
+            return false;
+        }
+        // Only what has been read is looked at: waiting for more input here could hold back
+        // the output of lines that a slow writer has already sent.
+        if (begin_ == end_ && !make_available(1)) {
+            return false;
+        }
+        if (skip_line_feed_) {
+            skip_line_feed_ = false;
+            if (block_[begin_] == '\n' && ++begin_ == end_) {
+                return false;
+            }
+        }
+        const char* const start = block_.data() + begin_;
+        const std::size_t in_view = std::min(end_ - begin_, longest + 1);
+        const std::size_t length = plain_line_prefix_length(start, in_view);
+        if (length == in_view || (start[length] != '\n' && start[length] != '\r')) {
+            return false;
+        }
+        text = std::string_view(start, length);
+        skip_line_feed_ = start[length] == '\r';
+        begin_ += length + 1;
+        return true;
+    }
 
   private:
     // Makes at least wanted bytes available unless the input ends first; false when none is.
