@@ -16,7 +16,9 @@ constexpr std::size_t longest_utf8_sequence = 4;
 }  // namespace
 
 LineReader::LineReader(ByteSource& source, std::size_t block_size)
-    : source_(source), block_(std::max(block_size, longest_utf8_sequence)) {}
+    : source_(source),
+      block_size_(std::max(block_size, longest_utf8_sequence)),
+      block_(block_size_ + plain_line_span) {}
 
 bool LineReader::make_available(std::size_t wanted) {
     while (end_ - begin_ < wanted && !input_ended_) {
@@ -25,7 +27,7 @@ bool LineReader::make_available(std::size_t wanted) {
             end_ -= begin_;
             begin_ = 0;
         }
-        const std::size_t got = source_.read(block_.data() + end_, block_.size() - end_);
+        const std::size_t got = source_.read(block_.data() + end_, block_size_ - end_);
         if (got == 0) {
             input_ended_ = true;
         }

@@ -32,6 +32,7 @@ class LineReader {
   public:
     static constexpr std::size_t max_line_characters = 255;
     static constexpr std::size_t tab_width = 8;
+    static constexpr std::size_t plain_line_span = 128;
 
     explicit LineReader(ByteSource& source, std::size_t block_size = 1 << 16);
 
@@ -39,11 +40,13 @@ class LineReader {
     bool read_line(InputLine& line);
 
     // Takes the next line without copying it when it is plain: ASCII without tabs, at most
-    // longest bytes, not the rest of a longer line, and already read up to its line end; the
-    // view stays valid until the next call of the reader. Takes nothing and returns false for
-    // any other line, which read_line then gives as it always does (as an InputLine, the plain
-    // line would be its text, ascii, and not continuing the previous one).
-    // (Inline: the filter takes nearly every line here.)
+    // longest bytes (less than plain_line_span), not the rest of a longer line, and already
+    // read up to its line end; the view stays valid until the next call of the reader. The
+    // bytes after it, up to plain_line_span bytes from its start, may be read too (they are the
+    // reader's, and hold whatever they held), so that the line can be copied in whole pieces. Takes
+    // nothing and returns false for any other line, which read_line then gives as it always does
+    // (as an InputLine, the plain line would be its text, ascii, and not continuing the previous
+    // one). (Inline: the filter takes nearly every line here.)
     bool take_plain_line(std::string_view& text, std::size_t longest) {
         if (next_continues_) {
             return false;
@@ -76,6 +79,7 @@ class LineReader {
     bool make_available(std::size_t wanted);
 
     ByteSource& source_;
+    std::size_t block_size_;  // the bytes read at most; plain_line_span more follow them
     std::vector<char> block_;
     std::size_t begin_ = 0;  // the next byte to look at
     std::size_t end_ = 0;    // one past the last byte read

@@ -5,6 +5,7 @@
 #include "calendar/hebrew.hpp"
 #include "calendar/solar.hpp"
 #include "console/byte_scan.hpp"
+#include "console/line_reader.hpp"
 
 namespace ormalith {
 
@@ -73,7 +74,12 @@ bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output
         return false;
     }
 
-    std::memcpy(output.bytes, line.data(), size);
+    // In whole pieces of 16 bytes, which a call of memcpy for each line would cost more than.
+    static_assert(line_width + 16 <= LineReader::plain_line_span &&
+                  sizeof output.bytes >= (line_width + 15) / 16 * 16);
+    for (std::size_t copied = 0; copied < size; copied += 16) {
+        std::memcpy(output.bytes + copied, line.data() + copied, 16);
+    }
     char* out = output.bytes + size;
     // The date scan of the general way, on the line: a separator, the same one two or three
     // places on and none at once after it; here it must be a plain date. The same search finds

@@ -32,7 +32,9 @@ class PlainLineConversion {
     PlainLineConversion(InputCalendar calendar, bool long_form, bool parentheses)
         : calendar_(calendar), enabled_(!long_form), parentheses_(parentheses) {}
 
-    // Builds the line's output; false, for a line that is not plain.
+    // Builds the line's output; false, for a line that is not plain. The line is one that the
+    // line reader took as plain, with StdoutPrinter::line_width as its longest: it is copied in
+    // pieces of 16 bytes, which may read past its end (see LineReader::take_plain_line).
     bool convert(std::string_view line, PlainLineOutput& output) const;
 
   private:
