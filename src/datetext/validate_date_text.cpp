@@ -73,10 +73,40 @@ DateValidation validate_parsed_date(const CalendarDate& parsed, InputCalendar ca
         case InputCalendar::none:
             break;
     }
-    if (result.date_valid) {
-        result.day_number = n;
-    }
     return result;
+}
+
+DayNumber valid_day_number(const CalendarDate& parsed, InputCalendar calendar) {
+    // The tests of validate_parsed_date in the same order, without the flags.
+    const auto [m, d, y] = parsed;
+    if (m == 0 || d == 0) {
+        return 0;
+    }
+    DayNumber n = 0;
+    switch (calendar) {
+        case InputCalendar::hebrew:
+            if (m > 13) {
+                return 0;
+            }
+            n = day_number_from_hebrew(m, d, y);
+            return n >= 1 && m <= hebrew_months_in_year(y) && d <= hebrew_month_length(m, y) ? n
+                                                                                             : 0;
+        case InputCalendar::gregorian:
+            if (m > 12) {
+                return 0;
+            }
+            n = day_number_from_gregorian(m, d, y);
+            return n >= 1 && d <= gregorian_month_length(m, y) ? n : 0;
+        case InputCalendar::julian:
+            if (m > 12) {
+                return 0;
+            }
+            n = day_number_from_julian(m, d, y);
+            return n >= 1 && d <= julian_month_length(m, y) ? n : 0;
+        case InputCalendar::none:
+            break;
+    }
+    return 0;
 }
 
 InputCalendar input_calendar_of(const ProgramState& state) {

@@ -15,7 +15,6 @@ struct DateValidation {
     bool date_invalid = false;       // the month or the day is impossible
     bool date_out_of_range = false;  // the date lies before day 1
     CalendarDate parsed;
-    DayNumber day_number = 0;  // of the parsed date in the input calendar, when it is valid
 };
 
 // Judges a date text against the rules of the input calendar: an impossible month or day is
@@ -26,6 +25,12 @@ DateValidation validate_date_text(std::string_view text, InputCalendar calendar,
 
 // The same judgement of a date already split into its numbers.
 DateValidation validate_parsed_date(const CalendarDate& parsed, InputCalendar calendar);
+
+// The same judgement in short: the day number of a valid date (1 or more), or 0 for a date
+// that is invalid or out of range. (An invalid month or day is refused before any day count, so
+// a day count beyond 32 bits raises the overflow failure only for an otherwise valid month and
+// day.)
+DayNumber valid_day_number(const CalendarDate& parsed, InputCalendar calendar);
 
 // The input calendar that the state's flags name.
 InputCalendar input_calendar_of(const ProgramState& state);

@@ -39,14 +39,14 @@ bool plain_date_at(std::string_view line, std::size_t start, char separator) {
 char* PlainLineConversion::write_converted_date(char* out, const CalendarDate& date,
                                                 char separator) const {
     // The numbers of a plain date are far too small for any step to overflow.
-    const DateValidation judged = validate_parsed_date(date, calendar_);
-    if (!judged.date_valid) {
+    const DayNumber day_number = valid_day_number(date, calendar_);
+    if (day_number == 0) {
         std::memset(out, ' ', 12);
         return out + 12;
     }
     const CalendarDate converted = calendar_ == InputCalendar::hebrew
-                                       ? gregorian_from_day_number(judged.day_number)
-                                       : hebrew_from_day_number(judged.day_number);
+                                       ? gregorian_from_day_number(day_number)
+                                       : hebrew_from_day_number(day_number);
     *out++ = ' ';
     *out++ = ' ';
     if (parentheses_) {

@@ -1,12 +1,28 @@
 #include <gtest/gtest.h>
 
+#include "calendar/hebrew.hpp"
 #include "calendar/program_state.hpp"
+#include "calendar/solar.hpp"
 #include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
 namespace {
 
 enum class Outcome { valid, invalid, out_of_range, invalid_and_out_of_range };
+
+DayNumber day_number_of(const CalendarDate& date, InputCalendar calendar) {
+    switch (calendar) {
+        case InputCalendar::hebrew:
+            return day_number_from_hebrew(date.month, date.day, date.year);
+        case InputCalendar::gregorian:
+            return day_number_from_gregorian(date.month, date.day, date.year);
+        case InputCalendar::julian:
+            return day_number_from_julian(date.month, date.day, date.year);
+        case InputCalendar::none:
+            break;
+    }
+    return 0;
+}
 
 struct ValidationCase {
     InputCalendar calendar;
@@ -84,6 +100,28 @@ TEST(ValidateDateText, StateFormReadsTheFlagsAndStoresTheOutcome) {
     EXPECT_TRUE(state.date_invalid);
     EXPECT_FALSE(state.date_out_of_range);
     EXPECT_EQ(state.parsed_date, (CalendarDate{13, 5, 1995}));
+}
+
+// The short judgement against the full one: every month and day a date text of two digits
+// each can hold, negative ones, and years around the first day of each calendar, leap and
+// common years and years far out.
+TEST(ValidateDateText, ValidDayNumberGivesTheDayOfExactlyTheValidDates) {
+    const std::int32_t years[] = {-5,   0,    1,    2,    3760, 3761,  3762,  1582,     1900,
+                                  2000, 5755, 5756, 5784, 9999, 13760, 20000, 1'000'000};
+    for (InputCalendar calendar : {InputCalendar::gregorian, InputCalendar::julian,
+                                   InputCalendar::hebrew, InputCalendar::none}) {
+        for (std::int32_t year : years) {
+            for (std::int32_t month = -2; month <= 99; ++month) {
+                for (std::int32_t day = -2; day <= 99; ++day) {
+                    const CalendarDate date{month, day, year};
+                    const DateValidation full = validate_parsed_date(date, calendar);
+                    const DayNumber expected = full.date_valid ? day_number_of(date, calendar) : 0;
+                    ASSERT_EQ(valid_day_number(date, calendar), expected)
+                        << static_cast<int>(calendar) << " " << month << "-" << day << "-" << year;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
