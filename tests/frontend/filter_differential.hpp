@@ -1,0 +1,68 @@
+#pragma once
+
+// The filter run on a text twice, for the tests and the fuzz target: every line the general
+// way (FilterLineCycle::convert_line), and with plain lines taken in one pass
+// (FilterLineCycle::convert_next_line). Both runs must write the same bytes and end the same
+// way, wherever the input's blocks end.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "calendar/program_state.hpp"
+#include "calendar/runtime_failure.hpp"
+#include "console/byte_sink.hpp"
+#include "console/byte_source.hpp"
+#include "console/line_reader.hpp"
+#include "console/stdout_printer.hpp"
+#include "frontend/filter_line.hpp"
+#include "frontend/filter_options.hpp"
+
+namespace ormalith::filter_differential {
+
+struct RunShape {
+    std::string_view tail = "/G";  // the command tail, upper case
+    bool terminal = false;         // standard output is a terminal (the column wraps at 80)
+    std::size_t chunk = static_cast<std::size_t>(-1);  // bytes handed out by each read
+    std::size_t block = 1 << 16;                       // the line reader's block
+};
+
+// The output, then how the run ended.
+inline std::string filter_output(std::string input, const RunShape& shape, bool plain_lines) {
+    ProgramState state;
+    const FilterOptions options = start_filter_options(state, shape.tail);
+    StringSink sink;
+    StdoutPrinter out(sink, shape.terminal);
+    FilterLineCycle cycle(state, options, out);
+    StringSource source(std::move(input), shape.chunk);
+    LineReader reader(source, shape.block);
+    InputLine line;
+    std::string ending = "input ended";
+    try {
+        for (;;) {
+            if (plain_lines) {
+                const LineOutcome outcome = cycle.convert_next_line(reader, line);
+                if (outcome == LineOutcome::input_ended) {
+                    break;
+                }
+                if (outcome == LineOutcome::run_ended) {
+                    ending = "run ended";
+                    break;
+                }
+            } else {
+                if (!reader.read_line(line)) {
+                    break;
+                }
+                if (!cycle.convert_line(line, false)) {
+                    ending = "run ended";
+                    break;
+                }
+            }
+        }
+    } catch (const RuntimeFailure& failure) {
+        ending = "failure " + std::to_string(failure.number());
+    }
+    return sink.text() + "[" + ending + "]";
+}
+
+}  // namespace ormalith::filter_differential
