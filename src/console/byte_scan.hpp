@@ -125,6 +125,23 @@ inline std::size_t find_first(const char* text, std::size_t size) {
     return find_first_in_words<stop_at_high_bytes, Bytes...>(text, size);
 }
 
+// The index of the first byte that is one of Bytes (or high) among the first 64 bytes of a
+// text, or 64; all 64 bytes are read, so the text must have them.
+template <bool stop_at_high_bytes, unsigned char... Bytes>
+inline std::size_t find_first_in_64(const char* text) {
+#ifdef __SSE2__
+    // Four blocks at once: one branch for all of them instead of one for each.
+    const std::uint64_t marks =
+        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text)} |
+        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 16)} << 16 |
+        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 32)} << 32 |
+        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 48)} << 48;
+    return marks != 0 ? static_cast<std::size_t>(__builtin_ctzll(marks)) : 64;
+#else
+    return find_first_in_words<stop_at_high_bytes, Bytes...>(text, 64);
+#endif
+}
+
 }  // namespace byte_scan_detail
 
 // How many bytes from the start are below 0x80 (ASCII, one character each).
@@ -136,6 +153,16 @@ inline std::size_t ascii_prefix_length(const char* text, std::size_t size) {
 // 0x80.
 inline std::size_t plain_line_prefix_length(const char* text, std::size_t size) {
     return byte_scan_detail::find_first<true, '\r', '\n', '\t'>(text, size);
+}
+
+// The same for a text followed by at least 64 readable bytes, which may be read but count for
+// nothing: a short text is searched in one step.
+inline std::size_t plain_line_prefix_length_padded(const char* text, std::size_t size) {
+    const std::size_t first = byte_scan_detail::find_first_in_64<true, '\r', '\n', '\t'>(text);
+    if (first < 64) {
+        return first < size ? first : size;
+    }
+    return size <= 64 ? size : 64 + plain_line_prefix_length(text + 64, size - 64);
 }
 
 // The index of the first byte of the text that is one of Bytes, or size.

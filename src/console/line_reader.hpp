@@ -33,6 +33,7 @@ class LineReader {
     static constexpr std::size_t max_line_characters = 255;
     static constexpr std::size_t tab_width = 8;
     static constexpr std::size_t plain_line_span = 128;
+    static_assert(plain_line_span >= 64);
 
     explicit LineReader(ByteSource& source, std::size_t block_size = 1 << 16);
 
@@ -64,7 +65,8 @@ class LineReader {
         }
         const char* const start = block_.data() + begin_;
         const std::size_t in_view = std::min(end_ - begin_, longest + 1);
-        const std::size_t length = plain_line_prefix_length(start, in_view);
+        // The block holds plain_line_span more bytes after the bytes read.
+        const std::size_t length = plain_line_prefix_length_padded(start, in_view);
         if (length == in_view || (start[length] != '\n' && start[length] != '\r')) {
             return false;
         }

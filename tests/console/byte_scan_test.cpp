@@ -1,5 +1,5 @@
 // The word-at-a-time searches against a byte-by-byte reading: every byte they look for at
-// every place of texts up to three 16-byte blocks long, among bytes that differ from those by a
+// every place of texts up to five 16-byte blocks long, among bytes that differ from those by a
 // single bit (where a faulty mask would go wrong), at every misalignment of the start.
 
 #include "console/byte_scan.hpp"
@@ -28,6 +28,14 @@ std::vector<Search> searches() {
          [](unsigned char b) { return b == ','; }},
         {"find_any_byte('-', '/')", ormalith::find_any_byte<'-', '/'>,
          [](unsigned char b) { return b == '-' || b == '/'; }},
+        // Bytes past the end are read and must count for nothing: line ends stand there.
+        {"plain_line_prefix_length_padded",
+         [](const char* text, std::size_t size) {
+             std::string padded(text, size);
+             padded += std::string(64, '\n');
+             return ormalith::plain_line_prefix_length_padded(padded.data(), size);
+         },
+         [](unsigned char b) { return b >= 0x80 || b == '\r' || b == '\n' || b == '\t'; }},
         // The portable search, which the machines without SSE2 use for every length.
         {"find_first_in_words(CR, LF, tab, high bytes)",
          ormalith::byte_scan_detail::find_first_in_words<true, '\r', '\n', '\t'>,
@@ -54,9 +62,9 @@ const std::string sought = "\r\n\t\x80\xC3\xFF\x8D\x89,-/";
 
 TEST(ByteScan, FindsEverySoughtByteAtEveryPlace) {
     // One buffer, with the texts placed at every offset from 0 to 15 within it.
-    std::string buffer(64 + 16, 'x');
+    std::string buffer(80 + 16, 'x');
     for (const Search& search : searches()) {
-        for (std::size_t size = 0; size <= 48; ++size) {
+        for (std::size_t size = 0; size <= 80; ++size) {
             for (std::size_t offset = 0; offset < 16; ++offset) {
                 std::string text(size, ' ');
                 for (std::size_t i = 0; i < size; ++i) {
