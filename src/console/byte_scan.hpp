@@ -125,20 +125,25 @@ inline std::size_t find_first(const char* text, std::size_t size) {
     return find_first_in_words<stop_at_high_bytes, Bytes...>(text, size);
 }
 
-// The index of the first byte that is one of Bytes (or high) among the first 64 bytes of a
-// text, or 64; all 64 bytes are read, so the text must have them.
+// The marks of the first 64 bytes of a text: bit i for byte i when it is one of Bytes (or
+// high). All 64 bytes are read, so the text must have them.
 template <bool stop_at_high_bytes, unsigned char... Bytes>
-inline std::size_t find_first_in_64(const char* text) {
+inline std::uint64_t marks_in_64(const char* text) {
 #ifdef __SSE2__
     // Four blocks at once: one branch for all of them instead of one for each.
-    const std::uint64_t marks =
-        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text)} |
-        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 16)} << 16 |
-        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 32)} << 32 |
-        std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 48)} << 48;
-    return marks != 0 ? static_cast<std::size_t>(__builtin_ctzll(marks)) : 64;
+    return std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text)} |
+           std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 16)} << 16 |
+           std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 32)} << 32 |
+           std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 48)} << 48;
 #else
-    return find_first_in_words<stop_at_high_bytes, Bytes...>(text, 64);
+    std::uint64_t marks = 0;
+    for (std::size_t i = 0; i < 64; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((stop_at_high_bytes && b >= 0x80) || ((b == Bytes) || ...)) {
+            marks |= std::uint64_t{1} << i;
+        }
+    }
+    return marks;
 #endif
 }
 
@@ -158,11 +163,20 @@ inline std::size_t plain_line_prefix_length(const char* text, std::size_t size) 
 // The same for a text followed by at least 64 readable bytes, which may be read but count for
 // nothing: a short text is searched in one step.
 inline std::size_t plain_line_prefix_length_padded(const char* text, std::size_t size) {
-    const std::size_t first = byte_scan_detail::find_first_in_64<true, '\r', '\n', '\t'>(text);
-    if (first < 64) {
+    if (const std::uint64_t marks = byte_scan_detail::marks_in_64<true, '\r', '\n', '\t'>(text)) {
+        const auto first = static_cast<std::size_t>(__builtin_ctzll(marks));
         return first < size ? first : size;
     }
     return size <= 64 ? size : 64 + plain_line_prefix_length(text + 64, size - 64);
+}
+
+// Bit i set for each byte i among the first 64 bytes of a text that is one of Bytes, bytes
+// from size on left out; the text must be followed by readable bytes up to 64 bytes from its
+// start.
+template <unsigned char... Bytes>
+std::uint64_t byte_marks_padded(const char* text, std::size_t size) {
+    const std::uint64_t marks = byte_scan_detail::marks_in_64<false, Bytes...>(text);
+    return size >= 64 ? marks : marks & ((std::uint64_t{1} << size) - 1);
 }
 
 // The index of the first byte of the text that is one of Bytes, or size.

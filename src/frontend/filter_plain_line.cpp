@@ -85,8 +85,17 @@ bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output
     // places on and none at once after it; here it must be a plain date. The same search finds
     // a comma, which makes the line a case for the general rules.
     const char* const text = line.data();
+    // A line of up to 64 bytes is searched in one step, the marks of its separators and commas
+    // taken in turn.
+    const bool short_line = size <= 64;
+    std::uint64_t marks = short_line ? byte_marks_padded<',', '-', '/'>(text, size) : 0;
     for (std::size_t start = field; start < size;) {
-        const std::size_t first = start + find_any_byte<',', '-', '/'>(text + start, size - start);
+        std::size_t first = size;
+        if (!short_line) {
+            first = start + find_any_byte<',', '-', '/'>(text + start, size - start);
+        } else if (marks != 0) {
+            first = static_cast<std::size_t>(__builtin_ctzll(marks));
+        }
         if (first == size) {
             break;
         }
@@ -113,6 +122,7 @@ bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output
         }
         // The search goes on after the blank that follows the year.
         start = first + 9;
+        marks = start < 64 ? marks & (~std::uint64_t{0} << start) : 0;
     }
     output.size = static_cast<std::size_t>(out - output.bytes);
     return true;

@@ -36,6 +36,19 @@ std::vector<Search> searches() {
              return ormalith::plain_line_prefix_length_padded(padded.data(), size);
          },
          [](unsigned char b) { return b >= 0x80 || b == '\r' || b == '\n' || b == '\t'; }},
+        {"byte_marks_padded('-', '/')",
+         [](const char* text, std::size_t size) -> std::size_t {
+             std::string padded(text, size);
+             padded += std::string(64, '-');
+             const std::uint64_t marks = ormalith::byte_marks_padded<'-', '/'>(padded.data(), size);
+             if (marks != 0) {
+                 return static_cast<std::size_t>(__builtin_ctzll(marks));
+             }
+             // Only the first 64 bytes are marked; the rest are searched the plain way.
+             return size <= 64 ? size
+                               : 64 + ormalith::find_any_byte<'-', '/'>(text + 64, size - 64);
+         },
+         [](unsigned char b) { return b == '-' || b == '/'; }},
         // The portable search, which the machines without SSE2 use for every length.
         {"find_first_in_words(CR, LF, tab, high bytes)",
          ormalith::byte_scan_detail::find_first_in_words<true, '\r', '\n', '\t'>,
