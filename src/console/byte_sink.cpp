@@ -35,6 +35,11 @@ void FdSink::write(std::string_view bytes) {
     room_ = std::copy_n(bytes.data(), bytes.size(), room_);
 }
 
+char* FdSink::make_room(std::size_t size) {
+    flush();
+    return size <= capacity_ ? room_ : nullptr;
+}
+
 void FdSink::flush() {
     const std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
     if (waiting.empty()) {

@@ -26,7 +26,21 @@ class ByteSink {
         write(bytes);
     }
 
+    // Room for at least size bytes right after the bytes written, where a caller may build
+    // bytes in place and then pass their end to wrote; null for a sink that keeps no buffer
+    // (or none that large), where the caller builds them elsewhere and puts them.
+    char* room_for(std::size_t size) {
+        if (size <= static_cast<std::size_t>(room_end_ - room_)) {
+            return room_;
+        }
+        return make_room(size);
+    }
+    void wrote(char* end) { room_ = end; }
+
   protected:
+    // Empties the buffer (if any) so that it has room for size bytes; the room, or null.
+    virtual char* make_room(std::size_t) { return nullptr; }
+
     // A buffering sink keeps here the free room of its buffer, which put fills; a sink
     // without a buffer leaves both null, and put always calls write.
     char* room_ = nullptr;
@@ -57,6 +71,7 @@ class FdSink final : public ByteSink {
     void flush() override;
 
   private:
+    char* make_room(std::size_t size) override;
     void write_all(std::string_view bytes);
 
     int fd_;

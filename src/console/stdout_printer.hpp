@@ -48,6 +48,18 @@ class StdoutPrinter {
         line_end();
     }
 
+    // A whole line built in place, for a text of at most line_width characters at the start of
+    // a line, to which the 80-column rule adds nothing: room for size bytes (null where the
+    // output keeps no buffer); the caller writes the text there and passes its bounds to
+    // end_line_in_place, which counts the characters (one for each byte: ASCII) and writes the
+    // line end.
+    char* line_room(std::size_t size) { return sink_.room_for(size); }
+    void end_line_in_place(const char* start, char* end) {
+        sink_.wrote(end);
+        advance_column(static_cast<std::size_t>(end - start));
+        line_end();
+    }
+
     void flush() { sink_.flush(); }
     std::size_t column() const { return column_; }
     bool is_terminal() const { return is_terminal_; }

@@ -28,11 +28,20 @@ FilterLineCycle::FilterLineCycle(ProgramState& state, const FilterOptions& optio
 LineOutcome FilterLineCycle::convert_next_line(LineReader& reader, InputLine& line) {
     std::string_view plain;
     if (reader.take_plain_line(plain, StdoutPrinter::line_width)) {
-        if (plain_lines_.convert(plain, plain_output_)) {
-            // Within 80 columns the printer's rule adds nothing: the whole output goes at once.
-            out_.write_text(plain_output_.text(), plain_output_.size);
-            out_.line_end();
-            return LineOutcome::converted;
+        // The line's output is built right in the output buffer, where there is one.
+        if (char* const room = out_.line_room(PlainLineConversion::output_room)) {
+            if (char* const end = plain_lines_.convert(plain, room)) {
+                out_.end_line_in_place(room, end);
+                return LineOutcome::converted;
+            }
+        } else {
+            char built[PlainLineConversion::output_room];
+            if (const char* const end = plain_lines_.convert(plain, built)) {
+                const auto size = static_cast<std::size_t>(end - built);
+                out_.write_text(std::string_view(built, size), size);
+                out_.line_end();
+                return LineOutcome::converted;
+            }
         }
         line.text.assign(plain);
         line.continues_previous = false;

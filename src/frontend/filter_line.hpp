@@ -37,7 +37,6 @@ class FilterLineCycle {
     StdoutPrinter& out_;
     std::string converted_;  // reused from date to date
     PlainLineConversion plain_lines_;
-    PlainLineOutput plain_output_;
 };
 
 }  // namespace ormalith

@@ -67,10 +67,10 @@ char* PlainLineConversion::write_converted_date(char* out, const CalendarDate& d
     return out;
 }
 
-bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output) const {
+char* PlainLineConversion::convert(std::string_view line, char* const out_start) const {
     const std::size_t size = line.size();
     if (!enabled_ || size > line_width) {
-        return false;
+        return nullptr;
     }
     // The field starts at the first character that is not a blank; an empty field and a
     // quoted one follow the general rules.
@@ -79,16 +79,16 @@ bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output
         ++field;
     }
     if (field == size || line[field] == '"') {
-        return false;
+        return nullptr;
     }
 
     // In whole pieces of 16 bytes, which a call of memcpy for each line would cost more than.
     static_assert(line_width + 16 <= LineReader::plain_line_span &&
-                  sizeof output.bytes >= (line_width + 15) / 16 * 16);
+                  output_room >= (line_width + 15) / 16 * 16);
     for (std::size_t copied = 0; copied < size; copied += 16) {
-        std::memcpy(output.bytes + copied, line.data() + copied, 16);
+        std::memcpy(out_start + copied, line.data() + copied, 16);
     }
-    char* out = output.bytes + size;
+    char* out = out_start + size;
     // The date scan of the general way, on the line: a separator, the same one two or three
     // places on and none at once after it; here it must be a plain date. The same search finds
     // a comma, which makes the line a case for the general rules.
@@ -109,31 +109,30 @@ bool PlainLineConversion::convert(std::string_view line, PlainLineOutput& output
         }
         const char separator = text[first];
         if (separator == ',') {
-            return false;
+            return nullptr;
         }
         auto separator_at = [&](std::size_t i) { return i < size && text[i] == separator; };
         if (separator_at(first + 1) || !(separator_at(first + 2) || separator_at(first + 3))) {
             // The scan of dates ends here; the rest may still hold a comma.
             if (find_any_byte<','>(text + first, size - first) != size - first) {
-                return false;
+                return nullptr;
             }
             break;
         }
         if (first < 2 || !plain_date_at(line, first - 2, separator)) {
-            return false;
+            return nullptr;
         }
         const CalendarDate date{two_digits(text + first - 2), two_digits(text + first + 1),
                                 two_digits(text + first + 4) * 100 + two_digits(text + first + 6)};
         out = write_converted_date(out, date, separator);
-        if (static_cast<std::size_t>(out - output.bytes) > line_width) {
-            return false;
+        if (static_cast<std::size_t>(out - out_start) > line_width) {
+            return nullptr;
         }
         // The search goes on after the blank that follows the year.
         start = first + 9;
         marks = start < 64 ? marks & (~std::uint64_t{0} << start) : 0;
     }
-    output.size = static_cast<std::size_t>(out - output.bytes);
-    return true;
+    return out;
 }
 
 }  // namespace ormalith

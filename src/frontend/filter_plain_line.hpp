@@ -9,15 +9,6 @@
 
 namespace ormalith {
 
-// The output of a plain line without its line end: the line's text and its converted dates,
-// one line of the screen at most, with room for one more date written past that.
-struct PlainLineOutput {
-    char bytes[StdoutPrinter::line_width + 4 + numeric_date_text_room];
-    std::size_t size = 0;
-
-    std::string_view text() const { return {bytes, size}; }
-};
-
 // The filter's work on a plain line, which nearly every line of a text is: ASCII without tabs
 // (the line reader takes such lines without copying them), neither a comma nor a double quote
 // opening the field, and every date found in the numeric form mm-dd-yyyy (or mm/dd/yyyy)
@@ -32,10 +23,16 @@ class PlainLineConversion {
     PlainLineConversion(InputCalendar calendar, bool long_form, bool parentheses)
         : calendar_(calendar), enabled_(!long_form), parentheses_(parentheses) {}
 
-    // Builds the line's output; false, for a line that is not plain. The line is one that the
-    // line reader took as plain, with StdoutPrinter::line_width as its longest: it is copied in
-    // pieces of 16 bytes, which may read past its end (see LineReader::take_plain_line).
-    bool convert(std::string_view line, PlainLineOutput& output) const;
+    // The room that the output of a line may take while it is built: one line of the screen,
+    // and one more date written past it.
+    static constexpr std::size_t output_room =
+        StdoutPrinter::line_width + 4 + numeric_date_text_room;
+
+    // Builds the line's output (without the line end) at out, which has output_room bytes, and
+    // returns its end; null for a line that is not plain. The line is one that the line reader
+    // took as plain, with StdoutPrinter::line_width as its longest: it is copied in pieces of
+    // 16 bytes, which may read past its end (see LineReader::take_plain_line).
+    char* convert(std::string_view line, char* out) const;
 
   private:
     // Writes the two blanks and the converted date, or 12 blanks for a date that is not valid.

@@ -82,14 +82,19 @@ TEST_P(PlainLines, AreTakenExactlyWhenPlainAndConvertedAsTheGeneralWayDoes) {
                                          options.parentheses);
     // The conversion may read past the line's end, as the line reader allows.
     const std::string padded = c.line + std::string(LineReader::plain_line_span, '-');
-    PlainLineOutput output;
-    EXPECT_EQ(conversion.convert(std::string_view(padded.data(), c.line.size()), output), c.plain);
+    char output[PlainLineConversion::output_room];
+    EXPECT_EQ(conversion.convert(std::string_view(padded.data(), c.line.size()), output) != nullptr,
+              c.plain);
 
     for (const char* line_end : {"\n", "\r\n", "\r"}) {
         for (bool terminal : {false, true}) {
             const std::string input = c.line + line_end + "next 12-25-1995" + line_end;
-            const RunShape shape{c.tail, terminal};
-            EXPECT_EQ(filter_output(input, shape, true), filter_output(input, shape, false));
+            RunShape shape{c.tail, terminal};
+            const std::string general = filter_output(input, shape, false);
+            EXPECT_EQ(filter_output(input, shape, true), general);
+            // Output to a file through a buffer, where plain lines are built in place.
+            shape.file_buffer = 200;
+            EXPECT_EQ(filter_output(input, shape, true), general);
         }
     }
 }
@@ -123,9 +128,13 @@ TEST(PlainLines, RandomTextsGiveTheSameOutputBothWays) {
         shape.terminal = random() % 4 == 0;
         shape.chunk = random() % 3 == 0 ? 1 + random() % 40 : static_cast<std::size_t>(-1);
         shape.block = random() % 3 == 0 ? 4 + random() % 100 : 1 << 16;
-        ASSERT_EQ(filter_output(input, shape, true), filter_output(input, shape, false))
-            << "tail " << shape.tail << " chunk " << shape.chunk << " block " << shape.block
-            << " input \"" << input << "\"";
+        const std::string general = filter_output(input, shape, false);
+        if (random() % 3 == 0) {
+            shape.file_buffer = 130 + random() % 300;
+        }
+        ASSERT_EQ(filter_output(input, shape, true), general)
+            << "tail " << shape.tail << " file buffer " << shape.file_buffer << " chunk "
+            << shape.chunk << " block " << shape.block << " input \"" << input << "\"";
     }
 }
 
