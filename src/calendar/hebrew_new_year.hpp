@@ -65,10 +65,7 @@ inline constexpr std::int32_t last_year = 14000;
 struct Table {
     std::array<std::int32_t, last_year - first_year + 1> day_count;
 
-    constexpr bool holds(std::int32_t year) const {
-        return year >= first_year && year <= last_year;
-    }
-    // Only for a year the table holds.
+    // Only for a year from first_year to last_year.
     constexpr std::int32_t of(std::int32_t year) const { return day_count[year - first_year]; }
 };
 
