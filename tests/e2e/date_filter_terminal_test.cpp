@@ -106,6 +106,8 @@ TEST(DateFilterTerminal, ConvertsTypedLinesInPlaceAndRestoresTheTerminal) {
     EXPECT_EQ(session.screen().find("garbage"), std::string::npos) << session.screen();
     session.key("C-d");
     ASSERT_TRUE(eventually([&] { return session.settings() == cooked; })) << session.screen();
+    // The shell's prompt first: typed ahead of it, the command would share its row.
+    ASSERT_TRUE(eventually([&] { return session.shows_row("$"); })) << session.screen();
     session.type("echo status=$?");
     session.key("Enter");
     EXPECT_TRUE(eventually([&] { return session.shows_row("status=0"); })) << session.screen();
