@@ -1,12 +1,97 @@
 #include "calculator/calculator.hpp"
 
+#include <csignal>
+#include <new>
+#include <string>
+
+#include "calculator/calculator_session.hpp"
+#include "calculator/computations.hpp"
+#include "calculator/menu.hpp"
+#include "calendar/number_text.hpp"
+#include "calendar/program_state.hpp"
+#include "calendar/runtime_failure.hpp"
 #include "console/platform.hpp"
+#include "console/terminal_console.hpp"
+#include "console/write_through_file.hpp"
 
 namespace ormalith {
 
-int run_calculator(ProgramState& /*state*/, Platform& platform) {
-    platform.out.print_line("The calculator is not available yet.");
+namespace {
+
+constexpr const char* log_file_name = "ormalith.log";
+
+// Any run-time failure while the calculator runs: the screen is cleared in grey on black with
+// the single line that names the error number. The line is printed again on the restored
+// terminal, where it stays visible.
+void calculator_error_handler(CalculatorSession& session, StdoutPrinter& out, int number) {
+    const std::string line = "Program interrupted; Error No. " + printed_number_text(number);
+    Console& console = session.console;
+    console.set_colour(7, 0);
+    console.clear_screen();
+    console.print_line(line);
+    console.release();
+    out.print_line(line);
+    out.flush();
+}
+
+void run_calculator_loop(CalculatorSession& session) {
+    Console& console = session.console;
+    session.program.calculator_mode = true;
+    console.set_colour(calculator_foreground, calculator_background);
+    console.clear_screen();
+    show_title_screen(session);
+    wait_on_title_screen(session);
+    draw_calculator_frame(session);
+    open_log(session);
+    for (;;) {
+        session.program.hebrew_input = false;
+        session.program.gregorian_input = false;
+        session.program.julian_input = false;
+        menu_select(session);
+        const std::string key_text = run_computation(session, session.calculator.menu_row - 2);
+        if (!key_text.empty()) {
+            apply_digit_key(session, key_text);
+        }
+    }
+}
+
+}  // namespace
+
+int run_calculator_session(ProgramState& state, Console& console,
+                           std::function<std::unique_ptr<ByteSink>()> open_log_file,
+                           StdoutPrinter& out) {
+    CalculatorState calculator;
+    CalculatorSession session{state, calculator, console, std::move(open_log_file), nullptr};
+    try {
+        run_calculator_loop(session);
+    } catch (const CalculatorQuit&) {
+        console.release();
+        return 0;
+    } catch (const RuntimeFailure& failure) {
+        calculator_error_handler(session, out, failure.number());
+        throw;
+    } catch (const std::bad_alloc&) {
+        calculator_error_handler(session, out, failure_number::out_of_memory);
+        throw RuntimeFailure(failure_number::out_of_memory, "out of memory in the calculator");
+    }
     return 0;
+}
+
+int run_calculator(ProgramState& state, Platform& platform) {
+    TerminalConsole terminal(platform.clock, platform.utf8);
+    Console console(terminal);
+    try {
+        return run_calculator_session(
+            state, console, [] { return std::make_unique<WriteThroughFile>(log_file_name); },
+            platform.out);
+    } catch (const TerminationSignal& signal) {
+        // The log is closed by now; the terminal is given back, and the program ends by the
+        // signal that came, as it would have without the calculator's handling.
+        terminal.close();
+        std::signal(signal.number(), SIG_DFL);
+        std::raise(signal.number());
+        return 128 + signal.number();
+    }
 }
 
 }  // namespace ormalith

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 namespace ormalith {
 
 struct ProgramState;
 struct Platform;
+class ByteSink;
+class Console;
+class StdoutPrinter;
 
-// The full-screen interactive calculator (/c). Returns the exit status.
+// The full-screen interactive calculator (/c) on the terminal. Returns the exit status: 0 when
+// the user quits. A run-time failure is shown by the calculator's error handler on the
+// restored terminal and then raised again, so that the program names it on standard error and
+// ends with status 1.
 int run_calculator(ProgramState& state, Platform& platform);
+
+// The calculator on any console, with the log file made by open_log_file. The error handler's
+// line goes to the screen and, once the console is released, to out.
+int run_calculator_session(ProgramState& state, Console& console,
+                           std::function<std::unique_ptr<ByteSink>()> open_log_file,
+                           StdoutPrinter& out);
 
 }  // namespace ormalith

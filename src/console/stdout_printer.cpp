@@ -25,6 +25,15 @@ void StdoutPrinter::write_text(std::string_view text) {
     advance_column(character_count(text));
 }
 
+void StdoutPrinter::count_echoed(std::string_view text) {
+    advance_column(character_count(text));
+}
+
+void StdoutPrinter::write_to_terminal(std::string_view bytes) {
+    sink_.write(bytes);
+    sink_.flush();
+}
+
 void StdoutPrinter::line_end() {
     if (column_ > line_width) {
         write_line_end();

@@ -24,6 +24,12 @@ class StdoutPrinter {
     void print_in_zone(std::string_view piece);
     // Text written as it stands, without the 80-column rule (the filter's echoed line).
     void write_text(std::string_view text);
+    // Text that the line editor's echo has already put on the screen: it moves the column as
+    // written text does, without being written again.
+    void count_echoed(std::string_view text);
+    // Bytes for the terminal that take no column: the line editor's echo and cursor moves,
+    // which it accounts for itself. They go out at once.
+    void write_to_terminal(std::string_view bytes);
     // The line end, a piece of length 0 for the 80-column rule.
     void line_end();
     // A whole line: the piece and a line end.

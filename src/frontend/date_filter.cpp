@@ -1,12 +1,69 @@
 #include "frontend/date_filter.hpp"
 
+#include "calendar/program_state.hpp"
+#include "calendar/runtime_failure.hpp"
+#include "console/byte_source.hpp"
+#include "console/line_reader.hpp"
 #include "console/platform.hpp"
+#include "console/typed_line_reader.hpp"
+#include "console/typing_terminal.hpp"
+#include "frontend/filter_error_exit.hpp"
+#include "frontend/filter_line.hpp"
+#include "frontend/filter_options.hpp"
 
 namespace ormalith {
 
-int run_date_filter(ProgramState& /*state*/, Platform& platform) {
-    platform.out.print_line("The date filter is not available yet.");
-    return 0;
+namespace {
+
+[[noreturn]] void raise_end_of_input() {
+    throw RuntimeFailure(failure_number::input_past_end, "end of standard input");
+}
+
+// Lines from a file or a pipe, or typed at a terminal whose echo the terminal itself gives
+// (standard output then goes elsewhere).
+int filter_stream(FilterLineCycle& cycle, Platform& platform) {
+    FdSource source(platform.input_fd);
+    LineReader reader(source);
+    InputLine line;
+    while (reader.read_line(line)) {
+        if (!cycle.convert_line(line, false)) {
+            platform.out.flush();
+            return 0;
+        }
+    }
+    raise_end_of_input();
+}
+
+// Lines typed at the terminal that also shows the output: the program echoes them itself, so
+// that the converted dates appear on the line of the typed one.
+int filter_typed_lines(FilterLineCycle& cycle, Platform& platform) {
+    TypedLineReader reader(platform.input_fd, platform.out);
+    InputLine line;
+    while (reader.read_line(line)) {
+        if (!cycle.convert_line(line, true)) {
+            platform.out.flush();
+            return 0;
+        }
+    }
+    raise_end_of_input();
+}
+
+}  // namespace
+
+int run_date_filter(ProgramState& state, Platform& platform) {
+    const FilterOptions options = start_filter_options(state, state.command_tail);
+    FilterLineCycle cycle(state, options, platform.out);
+    try {
+        if (platform.input_is_terminal && platform.out.is_terminal()) {
+            TypingTerminal terminal(platform.input_fd);
+            if (terminal.active()) {
+                return filter_typed_lines(cycle, platform);
+            }
+        }
+        return filter_stream(cycle, platform);
+    } catch (const RuntimeFailure& failure) {
+        return filter_error_exit(failure, platform.out);
+    }
 }
 
 }  // namespace ormalith

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "calculator/calculator_state.hpp"
+#include "calendar/program_state.hpp"
+#include "console/byte_sink.hpp"
+#include "console/console.hpp"
+
+namespace ormalith {
+
+// Everything the calculator's operations work on: the shared program state, the calculator's
+// own state, the console and, once opened, the log file.
+struct CalculatorSession {
+    ProgramState& program;
+    CalculatorState& calculator;
+    Console& console;
+    // Creates the log file; called by open_log.
+    std::function<std::unique_ptr<ByteSink>()> open_log_file;
+    std::unique_ptr<ByteSink> log;
+};
+
+// How the calculator leaves: quit_calculator throws it, and run_calculator ends with it.
+struct CalculatorQuit {};
+
+// The colours of everything the calculator draws, and of its blinking cursor mark.
+inline constexpr int calculator_foreground = 7;
+inline constexpr int calculator_background = 1;
+inline constexpr int cursor_mark_foreground = 23;
+
+// Esc in the menu or on a result screen: the screen is cleared in grey on black and the
+// program ends (the log closes with every line written so far).
+[[noreturn]] void quit_calculator(CalculatorSession& session);
+
+}  // namespace ormalith

@@ -1,0 +1,283 @@
+#include "calculator/computations.hpp"
+
+#include <string>
+
+#include "calculator/calculator_session.hpp"
+#include "calculator/entry_fields.hpp"
+#include "calculator/reference_boxes.hpp"
+#include "calendar/anniversary.hpp"
+#include "calendar/hebrew.hpp"
+#include "calendar/hebrew_text.hpp"
+#include "calendar/number_text.hpp"
+#include "calendar/solar.hpp"
+#include "console/key_text.hpp"
+#include "datetext/number_value.hpp"
+#include "datetext/parse_date_text.hpp"
+#include "datetext/text_positions.hpp"
+
+namespace ormalith {
+
+namespace {
+
+constexpr std::string_view line_end = "\r\n";
+
+enum class Calendar { hebrew, gregorian, julian };
+
+struct Conversion {
+    Calendar input;
+    Calendar result;
+};
+
+// Items 1 to 6.
+constexpr Conversion conversions[] = {
+    {Calendar::hebrew, Calendar::gregorian}, {Calendar::hebrew, Calendar::julian},
+    {Calendar::gregorian, Calendar::hebrew}, {Calendar::gregorian, Calendar::julian},
+    {Calendar::julian, Calendar::hebrew},    {Calendar::julian, Calendar::gregorian},
+};
+
+struct InputForm {
+    const char* prompt;
+    int prompt_column;
+    const char* log_head;
+};
+
+InputForm input_form(Calendar calendar) {
+    switch (calendar) {
+        case Calendar::hebrew:
+            return {"Enter Hebrew date (mm-dd-yyyy) :", 5, "Hebrew date "};
+        case Calendar::gregorian:
+            return {"Enter Gregorian date (mm-dd-yyyy) :", 2, "Common date "};
+        case Calendar::julian:
+            break;
+    }
+    return {"Enter Julian date (mm-dd-yyyy) :", 5, "Julian date "};
+}
+
+void write_log(CalculatorSession& session, std::string_view text) {
+    session.log->write(text);
+}
+
+void set_input_calendar(ProgramState& program, Calendar calendar) {
+    program.hebrew_input = calendar == Calendar::hebrew;
+    program.gregorian_input = calendar == Calendar::gregorian;
+    program.julian_input = calendar == Calendar::julian;
+}
+
+void show_months_box_for(CalculatorSession& session, Calendar calendar) {
+    if (calendar == Calendar::hebrew) {
+        draw_hebrew_months_box(session);
+        session.calculator.months_box_hebrew = true;
+    } else {
+        draw_common_months_box(session);
+        session.calculator.months_box_hebrew = false;
+    }
+}
+
+DayNumber day_number_of(const CalendarDate& date, Calendar calendar) {
+    switch (calendar) {
+        case Calendar::hebrew:
+            return day_number_from_hebrew(date.month, date.day, date.year);
+        case Calendar::gregorian:
+            return day_number_from_gregorian(date.month, date.day, date.year);
+        case Calendar::julian:
+            break;
+    }
+    return day_number_from_julian(date.month, date.day, date.year);
+}
+
+// Shows the result on row 12 (its text from column 38) and logs it, both without a line end.
+void show_result(CalculatorSession& session, DayNumber day, Calendar calendar) {
+    ProgramState& program = session.program;
+    Console& console = session.console;
+    switch (calendar) {
+        case Calendar::gregorian: {
+            program.gregorian_register = gregorian_from_day_number(day);
+            const CalendarDate& date = program.gregorian_register;
+            const std::string text = long_solar_date_text(date.month, date.day, date.year);
+            console.print_at(12, 18, "Gregorian date is : ");
+            console.print(text);
+            write_log(session, "Common date " + text);
+            return;
+        }
+        case Calendar::julian: {
+            program.julian_register = julian_from_day_number(day);
+            const CalendarDate& date = program.julian_register;
+            const std::string text = long_solar_date_text(date.month, date.day, date.year);
+            console.print_at(12, 21, "Julian date is : ");
+            console.print(text);
+            write_log(session, "Julian date " + text);
+            return;
+        }
+        case Calendar::hebrew: {
+            program.hebrew_register = hebrew_from_day_number(day);
+            const CalendarDate& date = program.hebrew_register;
+            console.locate(12, 20);
+            const PrintedText printed =
+                hebrew_long_date_text(program, date.month, date.day, date.year);
+            if (printed.line_end) {
+                console.print_line(printed.text);
+            } else {
+                console.print(printed.text);
+            }
+            write_log(session, "Hebrew date " + program.hebrew_date_text);
+            return;
+        }
+    }
+}
+
+void show_weekday(CalculatorSession& session, DayNumber day) {
+    const std::string weekday = weekday_suffix(day);
+    session.console.print_line(weekday);
+    write_log(session, weekday + std::string(line_end));
+}
+
+std::string run_conversion(CalculatorSession& session, const Conversion& conversion) {
+    ProgramState& program = session.program;
+    Console& console = session.console;
+    const InputForm form = input_form(conversion.input);
+
+    set_input_calendar(program, conversion.input);
+    show_months_box_for(session, conversion.input);
+    console.print_line_at(11, form.prompt_column, form.prompt);
+    if (conversion.input == Calendar::gregorian) {
+        console.print_line_at(14, 2, "<Press Alt+C to enter current date>");
+    }
+    const std::string text = date_entry_field(session, 11, 38);
+    if (session.calculator.escape_pressed) {
+        session.calculator.escape_pressed = false;
+        return "";
+    }
+    session.calculator.entered_date_text = text;
+    write_log(session, form.log_head + text + "  ==>  ");
+    program.parsed_date = parse_date_text(text, program.slash_separator);
+    const DayNumber day = day_number_of(program.parsed_date, conversion.input);
+    program.day_number_register = day;
+    if (conversion.input == Calendar::gregorian) {
+        console.print_line_at(14, 1, std::string(40, ' '));
+    }
+    show_result(session, day, conversion.result);
+    show_weekday(session, day);
+    return wait_after_result(session);
+}
+
+// Waits for B or Y (either case); false when Esc gave up.
+bool ask_anniversary_kind(CalculatorSession& session) {
+    Console& console = session.console;
+    console.drain_keyboard();
+    for (;;) {
+        const std::string key_text = console.read_key();
+        if (key_text == key::escape) {
+            return false;
+        }
+        if (key_text == key::alt_m) {
+            toggle_months_box(session);
+        } else if (key_text == "B" || key_text == "b") {
+            session.calculator.birthday_mode = true;
+            session.calculator.yahrzeit_mode = false;
+            return true;
+        } else if (key_text == "Y" || key_text == "y") {
+            session.calculator.yahrzeit_mode = true;
+            session.calculator.birthday_mode = false;
+            return true;
+        }
+    }
+}
+
+std::string run_anniversary(CalculatorSession& session) {
+    ProgramState& program = session.program;
+    CalculatorState& calculator = session.calculator;
+    Console& console = session.console;
+
+    set_input_calendar(program, Calendar::hebrew);
+    show_months_box_for(session, Calendar::hebrew);
+    console.print_line_at(11, 2, "Type of anniversary: Birthday or Yahrzeit (B/Y)?");
+    if (!ask_anniversary_kind(session)) {
+        return "";
+    }
+    console.print_line_at(11, 23, std::string(30, ' '));
+    // The label goes to the log together with the accepted date and year, so that an
+    // anniversary abandoned with Esc leaves no half line for the next one to continue.
+    const std::string log_label = calculator.birthday_mode ? "Date-of-birth: " : "Date-of-death: ";
+    console.print_at(11, 2,
+                     calculator.birthday_mode ? "Hebrew date-of-birth (mm-dd-yyyy) :"
+                                              : "Hebrew date-of-death (mm-dd-yyyy) :");
+    const std::string text = date_entry_field(session, 11, 38);
+    if (calculator.escape_pressed) {
+        calculator.escape_pressed = false;
+        return "";
+    }
+    calculator.entered_date_text = text;
+
+    const std::int32_t year_of_event = whole_number_from(number_value(rightmost(text, 4)));
+    for (;;) {
+        console.print_line_at(12, 9, "Hebrew year of anniversary : ");
+        calculator.anniversary_year = year_entry_field(session, 12, 38);
+        if (calculator.escape_pressed) {
+            calculator.escape_pressed = false;
+            return "";
+        }
+        if (year_of_event <= calculator.anniversary_year) {
+            break;
+        }
+        console.beep();
+        console.print_line_at(
+            12, 46,
+            "Rejected: Year" + printed_number_text(calculator.anniversary_year) + "unacceptable!");
+    }
+
+    write_log(session, log_label + text +
+                           "  Year:" + printed_number_text(calculator.anniversary_year) + " ==>  ");
+    program.parsed_date = parse_date_text(text, program.slash_separator);
+    const DayNumber day =
+        calculator.birthday_mode
+            ? birthday_day_number(program.parsed_date, calculator.anniversary_year)
+            : yahrzeit_day_number(program.parsed_date, calculator.anniversary_year);
+    program.day_number_register = day;
+    console.print_at(13, 9,
+                     calculator.birthday_mode ? "Gregorian date of birthday : "
+                                              : "Gregorian date of yahrzeit : ");
+    program.gregorian_register = gregorian_from_day_number(day);
+    const CalendarDate& date = program.gregorian_register;
+    const std::string long_form = long_solar_date_text(date.month, date.day, date.year);
+    console.print(long_form);
+    write_log(session, long_form);
+    show_weekday(session, day);
+    return wait_after_result(session);
+}
+
+}  // namespace
+
+void open_log(CalculatorSession& session) {
+    session.log = session.open_log_file();
+    write_log(session, "Log activated " + session.console.system_date() + " at " +
+                           session.console.system_time() + std::string(line_end));
+    write_log(session, line_end);
+}
+
+std::string run_computation(CalculatorSession& session, int item) {
+    if (item >= 1 && item <= 6) {
+        return run_conversion(session, conversions[item - 1]);
+    }
+    return run_anniversary(session);
+}
+
+std::string wait_after_result(CalculatorSession& session) {
+    Console& console = session.console;
+    console.print_line_at(14, 1, "<Ent> - continue");
+    console.print_at(14, 69, "<Esc> - quit");
+    console.drain_keyboard();
+    std::string key_text;
+    while (key_text.empty()) {
+        key_text = console.read_key();
+        if (key_text == key::escape) {
+            quit_calculator(session);
+        }
+        if (key_text == key::alt_m) {
+            toggle_months_box(session);
+            key_text.clear();
+        }
+    }
+    return key_text;
+}
+
+}  // namespace ormalith

@@ -1,0 +1,164 @@
+#include <string>
+
+#include "calculator/entry_field_parts.hpp"
+#include "calculator/entry_fields.hpp"
+#include "calculator/reference_boxes.hpp"
+#include "console/key_text.hpp"
+#include "datetext/numeric_date_text.hpp"
+#include "datetext/validate_date_text.hpp"
+
+namespace ormalith {
+
+namespace {
+
+constexpr std::size_t full_length = 10;
+
+bool hebrew_date_recallable(const ProgramState& program) {
+    const CalendarDate& last = program.hebrew_register;
+    return program.hebrew_input && last.month > 0 && last.day > 0 && last.year > 0;
+}
+
+// The hyphen typed by the user: it ends a one-digit month or day early by padding it with a
+// zero; after a lone zero it does nothing. Returns false when it makes no sense here.
+bool apply_hyphen(std::string& buffer) {
+    switch (buffer.size()) {
+        case 2:
+        case 5:
+            buffer += '-';
+            return true;
+        case 1:
+            if (buffer[0] != '0') {
+                buffer = std::string("0") + buffer[0] + "-";
+            }
+            return true;
+        case 4:
+            if (buffer[3] != '0') {
+                buffer = buffer.substr(0, 3) + "0" + buffer[3] + "-";
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string date_entry_field(CalculatorSession& session, int row, int column) {
+    Console& console = session.console;
+    ProgramState& program = session.program;
+    CalculatorState& calculator = session.calculator;
+    const int message_column = column + 14;
+
+    bool hint_shown = false;
+    if (hebrew_date_recallable(program)) {
+        console.print_line_at(14, 2, "<Press F8 to recall last computed Hebrew date>");
+        hint_shown = true;
+    }
+    std::string buffer;
+    bool done = false;
+    calculator.escape_pressed = false;
+    program.date_invalid = false;
+    program.date_out_of_range = false;
+    console.drain_keyboard();
+    console.print_at(row, column, std::string(10, ' '));
+
+    while (!done) {
+        bool validate_now = false;
+        if (buffer.size() == full_length) {
+            if (hint_shown) {
+                console.print_line_at(14, 2, std::string(50, ' '));
+                hint_shown = false;
+            }
+            console.print_line_at(row, message_column, press_enter_text);
+        }
+        show_field_buffer(console, row, column, buffer);
+
+        const std::string key_text = console.read_key();
+        const std::size_t n = buffer.size();
+        if (key_text.empty()) {
+            // no key: nothing to do
+        } else if (key_text == key::escape) {
+            calculator.escape_pressed = true;
+            done = true;
+        } else if (key_text == key::alt_m) {
+            toggle_months_box(session);
+        } else if (key_text == key::alt_1 || key_text == key::alt_2 || key_text == key::alt_0) {
+            if (program.gregorian_input) {
+                calculator.century_19 = key_text == key::alt_1;
+                calculator.century_20 = key_text == key::alt_2;
+            }
+        } else if (key_text == key::alt_c) {
+            if (program.gregorian_input) {
+                buffer = console.system_date();
+                console.print_line_at(14, 2, std::string(75, ' '));
+            } else {
+                console.beep();
+            }
+        } else if (is_digit_key(key_text)) {
+            if (n == 2 || n == 5) {
+                buffer += '-';
+            }
+            buffer += key_text;
+        } else if (key_text == "-") {
+            if (!apply_hyphen(buffer)) {
+                console.beep();
+            }
+        } else if (key_text == key::backspace) {
+            if (n > 0) {
+                if (n == full_length) {
+                    console.print_line_at(row, message_column, std::string(26, ' '));
+                }
+                buffer.pop_back();
+            }
+        } else if (key_text == key::enter) {
+            if (n == full_length) {
+                validate_now = true;
+                console.print_line_at(row, message_column, std::string(26, ' '));
+            } else if (n == 8 && program.gregorian_input &&
+                       (calculator.century_19 || calculator.century_20)) {
+                buffer = buffer.substr(0, 6) + (calculator.century_19 ? "19" : "20") +
+                         buffer.substr(6, 2);
+            } else {
+                console.beep();
+            }
+        } else if (key_text == key::f8) {
+            if (hebrew_date_recallable(program)) {
+                buffer = numeric_date_text(program.hebrew_register, program.slash_separator);
+            }
+        } else {
+            console.beep();
+        }
+
+        if (buffer.size() > full_length) {
+            buffer.resize(full_length);
+            console.beep();
+        }
+        if (validate_now) {
+            validate_date_text(program, buffer);
+            if (program.date_valid) {
+                done = true;
+            } else {
+                console.beep();
+                buffer.clear();
+                console.print_line_at(row, column, std::string(11, ' '));
+                if (program.date_invalid) {
+                    console.print_line_at(row, message_column, "Rejected: Invalid input date");
+                } else if (program.date_out_of_range) {
+                    console.print_line_at(row, message_column, "Rejected: Out of range");
+                }
+                program.date_invalid = false;
+                program.date_out_of_range = false;
+            }
+        }
+        if (buffer.size() == 1) {
+            console.print_at(row, message_column, std::string(28, ' '));
+        }
+    }
+    if (calculator.escape_pressed) {
+        buffer.clear();
+    }
+    console.print_at(row, column, buffer + " ");
+    return buffer;
+}
+
+}  // namespace ormalith

@@ -1,0 +1,127 @@
+#include "calculator/menu.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "calculator/calculator_session.hpp"
+#include "calculator/reference_boxes.hpp"
+#include "console/key_text.hpp"
+
+namespace ormalith {
+
+namespace {
+
+constexpr int first_item_row = 3;
+constexpr int last_item_row = 9;
+constexpr int mark_column = 15;
+const std::string check_mark(1, static_cast<char>(251));
+
+constexpr const char* menu_items[] = {
+    "(1) Hebrew date to Gregorian date.",        "(2) Hebrew date to Julian date.",
+    "(3) Gregorian date to Hebrew date.",        "(4) Gregorian date to Julian date.",
+    "(5) Julian date to Hebrew date.",           "(6) Julian date to Gregorian date.",
+    "(7) Gregorian date of Hebrew anniversary.",
+};
+
+double rounded_seconds_since_midnight(const Console& console) {
+    return std::round(console.seconds_since_midnight());
+}
+
+void redraw_marks(CalculatorSession& session) {
+    for (int row = first_item_row; row <= last_item_row; ++row) {
+        session.console.print_line_at(row, mark_column, " ");
+    }
+    session.console.print_line_at(session.calculator.menu_row, mark_column, check_mark);
+}
+
+void erase_work_rows(Console& console, int last_row) {
+    for (int row = 11; row <= last_row; ++row) {
+        console.print_line_at(row, 1, std::string(80, ' '));
+    }
+}
+
+}  // namespace
+
+void show_title_screen(CalculatorSession& session) {
+    Console& console = session.console;
+    console.locate(10, 1);
+    console.print_line("                                Ormalith 1.03");
+    console.print_line("                           Hebrew Date Calculator");
+    console.print_line(
+        "             Hebrew, Gregorian and Julian calendars - press any key to begin");
+}
+
+void wait_on_title_screen(CalculatorSession& session) {
+    Console& console = session.console;
+    const double start = rounded_seconds_since_midnight(console);
+    double current = start;
+    while (current < start + 3.5) {
+        if (!console.read_key().empty()) {
+            return;
+        }
+        current = rounded_seconds_since_midnight(console);
+    }
+}
+
+void draw_calculator_frame(CalculatorSession& session) {
+    Console& console = session.console;
+    console.clear_screen();
+    console.print_at(2, 21, "------COMPUTATION MENU------");
+    for (int item = 0; item < 7; ++item) {
+        console.print_line_at(first_item_row + item, 17, menu_items[item]);
+    }
+    console.print_at(10, 1, std::string(80, static_cast<char>(196)));
+    console.print_at(15, 1, std::string(80, static_cast<char>(205)));
+    console.print_line_at(first_item_row, mark_column, check_mark);
+    session.calculator.menu_row = first_item_row;
+    draw_restrictions_box(session);
+    draw_hebrew_months_box(session);
+    session.calculator.months_box_hebrew = true;
+}
+
+void menu_select(CalculatorSession& session) {
+    Console& console = session.console;
+    CalculatorState& calculator = session.calculator;
+    erase_work_rows(console, 14);
+    console.print_line_at(11, 13, "Up/Dn arrows (or numbers) - select computation");
+    console.print_line_at(12, 13, "Ent (or F10) - do computation");
+    console.print_line_at(13, 13, "Esc - quit");
+    console.drain_keyboard();
+    std::string key_text;
+    while (key_text != key::f10 && key_text != key::enter) {
+        key_text = console.read_key();
+        if (key_text == key::escape) {
+            quit_calculator(session);
+        }
+        if (key_text == key::alt_m) {
+            toggle_months_box(session);
+        }
+        if (key_text == key::down_arrow || key_text == key::up_arrow) {
+            if (key_text == key::down_arrow) {
+                calculator.menu_row =
+                    calculator.menu_row == last_item_row ? first_item_row : calculator.menu_row + 1;
+            } else {
+                calculator.menu_row =
+                    calculator.menu_row == first_item_row ? last_item_row : calculator.menu_row - 1;
+            }
+            redraw_marks(session);
+        }
+        apply_digit_key(session, key_text);
+    }
+    erase_work_rows(console, 13);
+}
+
+void apply_digit_key(CalculatorSession& session, std::string_view key_text) {
+    if (key_text.size() == 1 && key_text[0] >= '1' && key_text[0] <= '7') {
+        session.calculator.menu_row = 2 + (key_text[0] - '0');
+        redraw_marks(session);
+    }
+}
+
+void quit_calculator(CalculatorSession& session) {
+    session.console.set_colour(7, 0);
+    session.console.clear_screen();
+    throw CalculatorQuit{};
+}
+
+}  // namespace ormalith

@@ -1,0 +1,32 @@
+#include "console/byte_source.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "console/errno_failure.hpp"
+
+namespace ormalith {
+
+std::size_t FdSource::read(char* buffer, std::size_t size) {
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            throw failure_from_errno(errno, "read from standard input");
+        }
+    }
+}
+
+std::size_t StringSource::read(char* buffer, std::size_t size) {
+    const std::size_t count = std::min({size, chunk_, text_.size() - position_});
+    std::memcpy(buffer, text_.data() + position_, count);
+    position_ += count;
+    return count;
+}
+
+}  // namespace ormalith

@@ -1,0 +1,23 @@
+#include "frontend/filter_options.hpp"
+
+#include "calendar/program_state.hpp"
+
+namespace ormalith {
+
+FilterOptions start_filter_options(ProgramState& state, std::string_view tail) {
+    state.filter_mode = true;
+    const std::string_view first_two = tail.substr(0, 2);
+    if (first_two == "/G") {
+        state.gregorian_input = true;
+    } else if (first_two == "/J") {
+        state.julian_input = true;
+    } else {
+        state.hebrew_input = true;
+    }
+    FilterOptions options;
+    options.long_form = tail.size() > 2 && tail[2] == 'S';
+    options.parentheses = tail.size() > 3 && tail[3] == 'P';
+    return options;
+}
+
+}  // namespace ormalith
