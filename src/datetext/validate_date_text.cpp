@@ -1,5 +1,6 @@
 #include "datetext/validate_date_text.hpp"
 
+#include "calendar/checked_int.hpp"
 #include "calendar/hebrew.hpp"
 #include "calendar/program_state.hpp"
 #include "calendar/solar.hpp"
@@ -49,6 +50,10 @@ DateValidation validate_date_text(std::string_view text, InputCalendar calendar,
 
     switch (calendar) {
         case InputCalendar::hebrew:
+            // Turning a day number back into a Hebrew date needs the start of the next year;
+            // where the 32-bit arithmetic cannot give it (from the year 5879541 on) the date is
+            // an overflow like the later ones, so every date accepted here converts back.
+            (void)day_number_from_hebrew(7, 1, (CheckedInt(y) + 1).value());
             if (m > hebrew_months_in_year(y)) {
                 refuse_as_invalid();
             }

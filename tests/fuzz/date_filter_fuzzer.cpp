@@ -10,7 +10,7 @@
 // 80-column rule, and a line end; an empty field ends the output. An item is 12 blanks
 // exactly when the date is not valid in the input calendar; otherwise it is two blanks and
 // the converted date, in the numeric form with the date's own separator (in parentheses with
-// P) or in the long form (S), and it converts back to the day of the date it came from. The
+// P) or in the long form (S), and it converts back to the date it came from. The
 // end of the input adds one line end, and the status is 0.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -206,14 +206,16 @@ DayNumber day_of_converted(std::string_view text, bool hebrew_result, bool long_
     return 0;
 }
 
-// The day of a date found in the input, or 0 when the filter must write 12 blanks for it.
-DayNumber day_of_source(const DateCandidate& candidate, InputCalendar calendar) {
+// A date's day in its calendar, or 0 when the filter must write 12 blanks for it.
+DayNumber day_of_source(const DateCandidate& candidate, InputCalendar calendar,
+                        CalendarDate& source) {
     try {
         const DateValidation v =
             validate_date_text(candidate.text, calendar, candidate.slash_separator);
         if (!v.date_valid) {
             return 0;
         }
+        source = v.parsed;
         const CalendarDate& d = v.parsed;
         switch (calendar) {
             case InputCalendar::gregorian:
@@ -232,6 +234,22 @@ DayNumber day_of_source(const DateCandidate& candidate, InputCalendar calendar) 
         ORMALITH_FUZZ_CHECK(failure.number() == failure_number::arithmetic_overflow);
     }
     return 0;
+}
+
+// The day of a converted date turns back into the date it came from (a negative month or
+// day, which the validation lets through, counts back and names the day by another date).
+void check_converts_back(DayNumber day, InputCalendar calendar, const CalendarDate& source) {
+    CalendarDate back;
+    bool converts_back = true;
+    try {
+        back = calendar == InputCalendar::gregorian ? gregorian_from_day_number(day)
+               : calendar == InputCalendar::julian  ? julian_from_day_number(day)
+                                                    : hebrew_from_day_number(day);
+    } catch (const RuntimeFailure&) {
+        converts_back = false;
+    }
+    ORMALITH_FUZZ_CHECK(converts_back);
+    ORMALITH_FUZZ_CHECK(source.month < 1 || source.day < 1 || back == source);
 }
 
 std::string run_filter(std::string_view tail, std::string_view input, int& status) {
@@ -307,7 +325,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DateScan scan(field.text);
         DateCandidate candidate;
         while (scan.next(candidate)) {
-            const DayNumber source_day = day_of_source(candidate, calendar);
+            CalendarDate source;
+            const DayNumber source_day = day_of_source(candidate, calendar, source);
             if (source_day == 0) {
                 reader.expect_piece("            ");
                 continue;
@@ -317,8 +336,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 reader.expect_piece("(");
             }
             const std::string_view converted = reader.take_date_piece();
-            ORMALITH_FUZZ_CHECK(day_of_converted(converted, hebrew_result, long_form,
-                                                 candidate.slash_separator) == source_day);
+            const DayNumber converted_day =
+                day_of_converted(converted, hebrew_result, long_form, candidate.slash_separator);
+            ORMALITH_FUZZ_CHECK(converted_day == source_day);
+            check_converts_back(converted_day, calendar, source);
             if (parentheses) {
                 reader.expect_piece(")");
             }
