@@ -126,6 +126,22 @@ TEST(ClosedStandardInput, FailsTheFilterAndLeavesTheOtherCommandsAlone) {
     EXPECT_EQ(list.errors, "");
 }
 
+TEST(CalculatorWithoutATerminal, RefusesInsteadOfWaitingForKeysForEver) {
+    for (const char* input : {"<&-", "</dev/null"}) {
+        char pattern[] = "/tmp/ormalith-no-terminal-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string directory = pattern;
+        const BinaryResult result =
+            run_shell("cd " + directory + " && timeout 20 " + binary + " /c " + input);
+        EXPECT_EQ(result.exit_status, 1) << input << " (124 is a hang)";
+        EXPECT_EQ(line_count(result.errors), 1u) << result.errors;
+        EXPECT_NE(result.errors.find("reads its keys from a terminal"), std::string::npos)
+            << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(directory + "/ormalith.log")) << input;
+        std::filesystem::remove_all(directory);
+    }
+}
+
 // Whether the terminal at the path is back in its ordinary line mode with echo.
 bool terminal_is_restored(const std::string& tty) {
     const std::string settings = run_shell("stty -a < " + tty).output;
