@@ -265,3 +265,26 @@ TEST(HostileFilterDates, AtTheLimitsTheyConvertBackAndBeyondThemGetTwelveBlanks)
 
 }  // namespace
 }  // namespace ormalith::testing
+
+namespace ormalith::testing {
+namespace {
+
+// A clock set far ahead: from 3032 on the Hanukkah of the Hebrew year before begins in
+// January, and it is this January's; the Hanukkah of the year that begins in the autumn then
+// falls in the next January and is no part of this one.
+TEST(HostileClock, ComingMonthsListShowsOnlyDaysOfTheseMonths) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3032-01-20 12:00:00",
+         "Hanukkah, January 1 (Sunday) - January 8 (Sunday)\r\n"
+         "Tu B'Shevat, February 18 (Saturday)\r\n"},
+        {"9152-01-03 12:00:00", "Hanukkah, January 5 (Saturday) - January 12 (Saturday)\r\n"},
+    };
+    for (const auto& [local_time, expected] : cases) {
+        const BinaryResult result = run_ormalith({"/m"}, "", local_time);
+        EXPECT_EQ(result.output, expected) << local_time;
+        EXPECT_EQ(result.exit_status, 0);
+    }
+}
+
+}  // namespace
+}  // namespace ormalith::testing
