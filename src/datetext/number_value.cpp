@@ -1,5 +1,6 @@
 #include "datetext/number_value.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -35,6 +36,37 @@ class NumberReader {
     std::string_view text_;
     std::size_t position_ = 0;
 };
+
+// The power of ten of the first significant digit of a number text "ddd.ddde-dd" that has
+// one, exponent included. Only its sign matters: the text lies beyond the range of a double
+// either way, and the exponent's sign alone does not tell which way ("0.000...1" is tiny).
+long long decimal_magnitude(std::string_view number) {
+    const std::size_t e = number.find('e');
+    const std::string_view digits = number.substr(0, e);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    long long magnitude = 0;
+    if (first < point) {
+        magnitude = static_cast<long long>(point - first) - 1;
+    } else if (first != std::string_view::npos) {
+        magnitude = -static_cast<long long>(first - point);
+    }
+    if (e == std::string_view::npos) {
+        return magnitude;
+    }
+    std::string_view exponent = number.substr(e + 1);
+    const bool negative = !exponent.empty() && exponent.front() == '-';
+    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+        exponent.remove_prefix(1);
+    }
+    // Far past any double's range: more digits change nothing.
+    constexpr long long exponent_cap = 1'000'000'000;
+    long long value = 0;
+    for (char c : exponent) {
+        value = std::min(exponent_cap, value * 10 + (c - '0'));
+    }
+    return magnitude + (negative ? -value : value);
+}
 
 }  // namespace
 
@@ -107,11 +139,8 @@ double number_value(std::string_view text) {
         auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
         (void)end;
         if (error == std::errc::result_out_of_range) {
-            // Too large a magnitude reads as infinity, too small a one as zero; which of the
-            // two it was shows in the exponent's sign.
-            std::size_t e = cleaned.find('e');
-            bool tiny = e != std::string::npos && e + 1 < cleaned.size() && cleaned[e + 1] == '-';
-            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+            // Too large a magnitude reads as infinity, too small a one as zero.
+            value = decimal_magnitude(cleaned) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
         }
     }
     return negative ? -value : value;

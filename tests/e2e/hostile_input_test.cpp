@@ -197,7 +197,13 @@ TEST(HostileCommandTail, HugeAndOddNumbersGetTheirAnswerAndStatusZero) {
         {"/6462go", "Jewish holidays for Common (Gregorian) year 6462 .....", false},
         {"/1920j", "Jewish holidays for Julian year 1920 .....", false},
     };
-    for (const TailCase& c : cases) {
+    // A fraction below the smallest double reads as zero: no year command.
+    const std::string tiny = "/0." + std::string(330, '0') + "1";
+    const std::string huge = "/1" + std::string(330, '0');
+    std::vector<TailCase> all(std::begin(cases), std::end(cases));
+    all.push_back({tiny.c_str(), help_first_line.c_str(), false});
+    all.push_back({huge.c_str(), too_large.c_str(), true});
+    for (const TailCase& c : all) {
         const BinaryResult result = run_ormalith({c.tail});
         EXPECT_EQ(result.exit_status, 0) << c.tail;
         EXPECT_EQ(result.errors, "") << c.tail;
