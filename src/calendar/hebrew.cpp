@@ -1,6 +1,11 @@
 #include "calendar/hebrew.hpp"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "calendar/checked_int.hpp"
+#include "calendar/floor_arithmetic.hpp"
 
 namespace ormalith {
 
@@ -18,6 +23,146 @@ constexpr std::int32_t eighteen_hour_limit = 19440;
 constexpr std::int32_t tuesday_limit = 9924;
 constexpr std::int32_t monday_limit = 16789;
 
+// The leap-year rule on 64 bits.
+constexpr bool is_leap(std::int64_t year) {
+    return floor_remainder(7 * year + 1, 19) < 7;
+}
+
+// The day count of 1 Tishri of a year, as hebrew_elapsed_days gives it, in exact 64-bit
+// arithmetic. The months before the year are (235 y - 234) / 19; all the hours and parts of
+// the reckoning fold into one count of parts since the start, 765433 parts to the mean month
+// and 5 hours 204 parts (5604 parts) at the start, so one division gives the day of the new
+// moon and its time.
+constexpr std::int64_t new_year_day_count(std::int64_t year) {
+    std::int64_t day = 0;
+    std::int64_t parts = 0;
+    if (year >= 1) {  // all positive: unsigned division
+        const std::uint64_t months = (235 * static_cast<std::uint64_t>(year) - 234) / 19;
+        const std::uint64_t parts_since_start = 765433 * months + 5604;
+        day = 1 + static_cast<std::int64_t>(parts_since_start / 25920);
+        parts = static_cast<std::int64_t>(parts_since_start % 25920);
+    } else {
+        const std::int64_t months = floor_quotient(235 * year - 234, 19);
+        const std::int64_t parts_since_start = 765433 * months + 5604;
+        day = 1 + floor_quotient(parts_since_start, 25920);
+        parts = floor_remainder(parts_since_start, 25920);
+    }
+    const std::int64_t weekday = floor_remainder(day, 7);
+    if (parts >= eighteen_hour_limit ||
+        (weekday == 2 && parts >= tuesday_limit && !is_leap(year)) ||
+        (weekday == 1 && parts >= monday_limit && is_leap(year - 1))) {
+        ++day;
+    }
+    const std::int64_t postponed_weekday = floor_remainder(day, 7);
+    if (postponed_weekday == 0 || postponed_weekday == 3 || postponed_weekday == 5) {
+        ++day;
+    }
+    return day;
+}
+
+// Years whose new-year day counts, and every step towards them, lie far inside 32 bits: there
+// the exact 64-bit count is the checked count.
+constexpr std::int32_t fast_years_from = -5'000'000;
+constexpr std::int32_t fast_years_to = 5'000'000;
+
+constexpr bool in_fast_years(std::int32_t year) {
+    return year >= fast_years_from && year <= fast_years_to;
+}
+
+// Days from 1 Tishri to the first of a month, summed in the order of the year, for a year of
+// 12 months with a 29-day Cheshvan and a 30-day Kislev; index 14 stands for any later month.
+constexpr std::array<std::int32_t, 15> from_tishri = {0,  0,  0,  0,   0,   0,   0,  0,
+                                                      30, 59, 89, 118, 148, 177, 206};
+// Days from 1 Nisan to the first of the months 1 to 6.
+constexpr std::array<std::int32_t, 7> from_nisan = {0, 0, 30, 59, 89, 118, 148};
+
+// The shape of a Hebrew year: what decides its month lengths.
+struct YearShape {
+    bool leap_year;
+    bool long_cheshvan;
+    bool short_kislev;
+};
+
+// For a year whose leap-year test cannot overflow (the day count of its new year is known).
+YearShape year_shape(std::int32_t year, std::int32_t length) {
+    return YearShape{is_leap(year), modulo(length, 10) == 5, modulo(length, 10) == 3};
+}
+
+// The month lengths summed from Tishri up to the month before `month`, as the day-number
+// conversion counts them: months past 13 count 30 days, and a month before Tishri comes after
+// the year's last month.
+std::int64_t days_before_hebrew_month(std::int32_t month, const YearShape& shape) {
+    const std::int32_t cheshvan_and_kislev =
+        (shape.long_cheshvan ? 1 : 0) - (shape.short_kislev ? 1 : 0);
+    if (month < 7) {
+        const std::int32_t up_to_nisan =
+            (shape.leap_year ? from_tishri[14] + 1 : from_tishri[13]) + cheshvan_and_kislev;
+        return up_to_nisan + (month >= 2 ? from_nisan[month] : 0);
+    }
+    std::int64_t total = from_tishri[std::min(month, 14)];
+    if (month >= 9) {
+        total += shape.long_cheshvan ? 1 : 0;
+    }
+    if (month >= 10) {
+        total -= shape.short_kislev ? 1 : 0;
+    }
+    if (month >= 13) {
+        total += shape.leap_year ? 1 : 0;
+    }
+    if (month > 14) {
+        total += 30 * (std::int64_t{month} - 14);
+    }
+    return total;
+}
+
+// Where each month of a year begins, in the order of the year (Tishri first), and which month
+// that is; for each of the six kinds of year: common or leap, with 353, 354 or 355 days
+// (383, 384 or 385).
+struct MonthStarts {
+    std::array<std::int32_t, 14> start;  // one past the last month: the year's length
+    std::array<std::int32_t, 13> month;
+};
+
+constexpr MonthStarts month_starts(bool leap_year, std::int32_t cheshvan, std::int32_t kislev) {
+    MonthStarts starts{};
+    const std::int32_t count = leap_year ? 13 : 12;
+    std::int32_t day = 0;
+    for (std::int32_t position = 0; position < count; ++position) {
+        const std::int32_t month = position + 7 <= count ? position + 7 : position + 7 - count;
+        std::int32_t length = month % 2 == 1 ? 30 : 29;
+        if (month == 8) {
+            length = cheshvan;
+        } else if (month == 9) {
+            length = kislev;
+        } else if (month == 12) {
+            length = leap_year ? 30 : 29;
+        } else if (month == 13) {
+            length = 29;
+        }
+        starts.start[position] = day;
+        starts.month[position] = month;
+        day += length;
+    }
+    for (std::int32_t position = count; position < 14; ++position) {
+        starts.start[position] = day;
+    }
+    return starts;
+}
+
+// Indexed by leap year, then by the year's length MOD 10 less 3 (short, regular, long).
+constexpr std::array<std::array<MonthStarts, 3>, 2> all_month_starts = {{
+    {month_starts(false, 29, 29), month_starts(false, 29, 30), month_starts(false, 30, 30)},
+    {month_starts(true, 29, 29), month_starts(true, 29, 30), month_starts(true, 30, 30)},
+}};
+
+// The mean year is 235 mean months over 19 years: 35975351 / 98496 days.
+constexpr std::int64_t mean_year_days_numerator = 35975351;
+constexpr std::int64_t mean_year_days_denominator = 98496;
+
+// Day numbers above this are near the top of the 32-bit range, where the new-year day count
+// of the following year may not be representable; see hebrew_from_day_number.
+constexpr DayNumber near_the_top = 2'000'000'000;
+
 }  // namespace
 
 bool is_hebrew_leap_year(std::int32_t year) {
@@ -28,7 +173,11 @@ std::int32_t hebrew_months_in_year(std::int32_t year) {
     return is_hebrew_leap_year(year) ? 13 : 12;
 }
 
-std::int32_t hebrew_elapsed_days(std::int32_t year) {
+namespace {
+
+// The day count of the new year with every step checked: for years so far out that the count
+// comes near the 32-bit limit, so that the overflow failure comes exactly where it always did.
+std::int32_t checked_elapsed_days(std::int32_t year) {
     CheckedInt y = year;
     std::int32_t cycles = whole_quotient(y - 1, 19);
     std::int32_t r = modulo(y - 1, 19);
@@ -57,6 +206,15 @@ std::int32_t hebrew_elapsed_days(std::int32_t year) {
         day += 1;
     }
     return day.value();
+}
+
+}  // namespace
+
+std::int32_t hebrew_elapsed_days(std::int32_t year) {
+    if (in_fast_years(year)) {
+        return static_cast<std::int32_t>(new_year_day_count(year));
+    }
+    return checked_elapsed_days(year);
 }
 
 std::int32_t hebrew_year_length(std::int32_t year) {
@@ -93,34 +251,67 @@ std::int32_t hebrew_month_length(std::int32_t month, std::int32_t year) {
 }
 
 DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int32_t year) {
-    CheckedInt total = day;
-    if (month < 7) {
-        std::int32_t last_month = hebrew_months_in_year(year);
-        for (std::int32_t k = 7; k <= last_month; ++k) {
-            total += hebrew_month_length(k, year);
-        }
-        for (std::int32_t k = 1; k < month; ++k) {
-            total += hebrew_month_length(k, year);
+    // Tishri and Cheshvan need only the new year; every other month counts the length of
+    // Cheshvan or Kislev, which needs the next new year as well.
+    const bool needs_year_length = month < 7 || month > 8;
+    std::int32_t elapsed = 0;
+    YearShape shape{false, false, false};
+    if (in_fast_years(year) && year < fast_years_to) {
+        const std::int64_t new_year = new_year_day_count(year);
+        elapsed = static_cast<std::int32_t>(new_year);
+        if (needs_year_length) {
+            shape = year_shape(year,
+                               static_cast<std::int32_t>(new_year_day_count(year + 1) - new_year));
         }
     } else {
-        for (std::int32_t k = 7; k < month; ++k) {
-            total += hebrew_month_length(k, year);
+        if (needs_year_length) {
+            shape = year_shape(year, hebrew_year_length(year));
         }
+        elapsed = hebrew_elapsed_days(year);
     }
-    return (total + hebrew_elapsed_days(year) - hebrew_day_count_offset).value();
+    const std::int64_t total = std::int64_t{day} + days_before_hebrew_month(month, shape);
+    if (total > std::numeric_limits<std::int32_t>::max()) {
+        raise_arithmetic_overflow();
+    }
+    return (CheckedInt(static_cast<std::int32_t>(total)) + elapsed - hebrew_day_count_offset)
+        .value();
 }
 
 CalendarDate hebrew_from_day_number(DayNumber n) {
-    std::int32_t year = whole_quotient(CheckedInt(n) + hebrew_day_count_offset, 366);
-    while (n >= day_number_from_hebrew(7, 1, (CheckedInt(year) + 1).value())) {
-        ++year;
+    // The day on the scale of the new-year day counts: 1 Tishri of a year is that year's count.
+    const std::int64_t count = std::int64_t{(CheckedInt(n) + hebrew_day_count_offset).value()} - 1;
+    // The mean year puts the estimate within a year of the truth; the new-year days settle it.
+    std::int64_t year =
+        floor_quotient((count - 1) * mean_year_days_denominator, mean_year_days_numerator) + 1;
+    std::int64_t new_year = new_year_day_count(year);
+    std::int64_t next_new_year = 0;
+    if (new_year > count) {
+        --year;
+        next_new_year = new_year;
+        new_year = new_year_day_count(year);
+    } else {
+        next_new_year = new_year_day_count(year + 1);
+        if (next_new_year <= count) {
+            ++year;
+            new_year = next_new_year;
+            next_new_year = new_year_day_count(year + 1);
+        }
     }
-    std::int32_t month = n < day_number_from_hebrew(1, 1, year) ? 7 : 1;
-    while (n > day_number_from_hebrew(month, hebrew_month_length(month, year), year)) {
-        ++month;
+    const auto hebrew_year = static_cast<std::int32_t>(year);
+    if (n > near_the_top) {
+        // The next new year's day number must be representable, as when it was searched for.
+        day_number_from_hebrew(7, 1, (CheckedInt(hebrew_year) + 1).value());
     }
-    std::int32_t day = (CheckedInt(n) - day_number_from_hebrew(month, 1, year) + 1).value();
-    return CalendarDate{month, day, year};
+    const auto length = static_cast<std::int32_t>(next_new_year - new_year);
+    const MonthStarts& starts = all_month_starts[is_leap(hebrew_year)][modulo(length, 10) - 3];
+    const auto day_of_year = static_cast<std::int32_t>(count - new_year);
+    // Every month has 29 or 30 days, so the month lies at day_of_year / 30 or just after it.
+    std::int32_t position = day_of_year / 30;
+    if (day_of_year >= starts.start[position + 1]) {
+        ++position;
+    }
+    return CalendarDate{starts.month[position], day_of_year - starts.start[position] + 1,
+                        hebrew_year};
 }
 
 }  // namespace ormalith

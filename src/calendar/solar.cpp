@@ -1,8 +1,11 @@
 #include "calendar/solar.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "calendar/checked_int.hpp"
+#include "calendar/floor_arithmetic.hpp"
 #include "calendar/runtime_failure.hpp"
 
 namespace ormalith {
@@ -26,32 +29,52 @@ std::int32_t month_length(std::int32_t month, bool leap_year) {
     }
 }
 
-// Days before the first of the month: the month lengths summed from January.
-template <typename MonthLength>
-CheckedInt days_before_month(std::int32_t month, std::int32_t year, MonthLength length) {
-    CheckedInt total = 0;
-    for (std::int32_t m = 1; m < month; ++m) {
-        total += length(m, year);
+// Days of the year before the first of each month, January to a month 13 that follows
+// December; by common and leap year.
+constexpr std::array<std::array<std::int32_t, 14>, 2> days_before_first = {{
+    {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+    {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
+}};
+
+// Days before the first of the month: the month lengths summed from January, where every
+// month past December counts 30 days. A sum beyond 32 bits is the overflow failure.
+CheckedInt days_before_month(std::int32_t month, bool leap_year) {
+    if (month <= 1) {
+        return 0;
     }
-    return total;
+    if (month <= 13) {
+        return days_before_first[leap_year][month];
+    }
+    const std::int64_t total = days_before_first[leap_year][13] + 30 * (std::int64_t{month} - 13);
+    if (total > std::numeric_limits<std::int32_t>::max()) {
+        raise_arithmetic_overflow();
+    }
+    return static_cast<std::int32_t>(total);
 }
 
-// The forward search shared by both solar calendars: from an estimate that never exceeds the
-// true year, step to the year, then to the month.
-template <typename ToDayNumber, typename MonthLength>
-CalendarDate solar_from_day_number(DayNumber d, std::int32_t estimated_year, ToDayNumber to_day,
-                                   MonthLength length) {
-    std::int32_t year = estimated_year;
-    while (d >= to_day(1, 1, (CheckedInt(year) + 1).value())) {
-        ++year;
-    }
-    std::int32_t month = 1;
-    while (d > to_day(month, length(month, year), year)) {
+// The date of a day of the year (0 for January 1).
+CalendarDate solar_date(std::int32_t year, std::int32_t day_of_year, bool leap_year) {
+    const auto& before = days_before_first[leap_year];
+    // Every month has 28 to 31 days, so the month lies at day_of_year / 31 or just after it.
+    std::int32_t month = day_of_year / 31 + 1;
+    if (day_of_year >= before[month + 1]) {
         ++month;
     }
-    std::int32_t day = (CheckedInt(d) - to_day(month, 1, year) + 1).value();
-    return CalendarDate{month, day, year};
+    return CalendarDate{month, day_of_year - before[month] + 1, year};
 }
+
+// Dates of the years 1 to 5 million with a month of the year and a day within a million of
+// it: no step of their day-number count comes near 32 bits, so it needs no checks.
+constexpr bool in_plain_range(std::int32_t month, std::int32_t day, std::int32_t year) {
+    return year >= 1 && year <= 5'000'000 && month >= 1 && month <= 12 && day > -1'000'000 &&
+           day < 1'000'000;
+}
+
+// Day numbers above this are near the top of the 32-bit range, where the day number of the
+// following new year may not be representable. Conversions there compute that day number
+// with the checked arithmetic, so that they fail with the overflow failure exactly where a
+// year-by-year search would.
+constexpr DayNumber near_the_top = 2'000'000'000;
 
 }  // namespace
 
@@ -72,7 +95,13 @@ std::int32_t julian_month_length(std::int32_t month, std::int32_t year) {
 }
 
 DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day, std::int32_t year) {
-    CheckedInt total = CheckedInt(day) + days_before_month(month, year, gregorian_month_length);
+    if (in_plain_range(month, day, year)) {
+        const auto y = static_cast<std::uint32_t>(year - 1);
+        const auto days_before_year =
+            static_cast<std::int32_t>(365 * y + y / 4 - y / 100 + y / 400);
+        return day + days_before_first[is_gregorian_leap_year(year)][month] + days_before_year;
+    }
+    CheckedInt total = CheckedInt(day) + days_before_month(month, is_gregorian_leap_year(year));
     CheckedInt y = year;
     total += CheckedInt(365) * y - 365;
     total += whole_quotient(y - 1, 4);
@@ -82,22 +111,69 @@ DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day, std::i
 }
 
 DayNumber day_number_from_julian(std::int32_t month, std::int32_t day, std::int32_t year) {
-    CheckedInt total = CheckedInt(day) + days_before_month(month, year, julian_month_length);
+    // Julian 01-03-0001 is day 1, so that both solar calendars share one day count.
+    if (in_plain_range(month, day, year)) {
+        const auto y = static_cast<std::uint32_t>(year - 1);
+        const auto days_before_year = static_cast<std::int32_t>(365 * y + y / 4);
+        return day + days_before_first[is_julian_leap_year(year)][month] + days_before_year - 2;
+    }
+    CheckedInt total = CheckedInt(day) + days_before_month(month, is_julian_leap_year(year));
     CheckedInt y = year;
     total += CheckedInt(365) * y - 365;
     total += whole_quotient(y - 1, 4);
-    // Julian 01-03-0001 is day 1, so that both solar calendars share one day count.
     return (total - 2).value();
 }
 
 CalendarDate gregorian_from_day_number(DayNumber d) {
-    return solar_from_day_number(d, whole_quotient(d, 366), day_number_from_gregorian,
-                                 gregorian_month_length);
+    // Days since 01-01-0001: whole 400-year cycles, then centuries, 4-year groups and years.
+    // From day 1 on every part is positive, and the arithmetic is unsigned.
+    std::int64_t cycles = 0;
+    std::uint32_t rest = 0;
+    if (d >= 1) {
+        rest = static_cast<std::uint32_t>(d - 1);
+        cycles = rest / 146097;
+        rest %= 146097;
+    } else {
+        const std::int64_t days = std::int64_t{d} - 1;
+        cycles = floor_quotient(days, 146097);
+        rest = static_cast<std::uint32_t>(days - cycles * 146097);
+    }
+    const std::uint32_t centuries = std::min(rest / 36524, 3u);
+    rest -= centuries * 36524;
+    const std::uint32_t groups = rest / 1461;
+    rest -= groups * 1461;
+    const std::uint32_t years = std::min(rest / 365, 3u);
+    rest -= years * 365;
+    const auto year =
+        static_cast<std::int32_t>(400 * cycles + 100 * centuries + 4 * groups + years + 1);
+    const bool leap_year = years == 3 && (groups != 24 || centuries == 3);
+    if (d > near_the_top) {
+        day_number_from_gregorian(1, 1, (CheckedInt(year) + 1).value());
+    }
+    return solar_date(year, static_cast<std::int32_t>(rest), leap_year);
 }
 
 CalendarDate julian_from_day_number(DayNumber d) {
-    return solar_from_day_number(d, whole_quotient(CheckedInt(d) + 2, 366), day_number_from_julian,
-                                 julian_month_length);
+    // Julian 01-01-0001 is day -1: whole 4-year groups, then years.
+    std::int64_t groups = 0;
+    std::uint32_t rest = 0;
+    if (d >= -1) {
+        rest = static_cast<std::uint32_t>(d) + 1;
+        groups = rest / 1461;
+        rest %= 1461;
+    } else {
+        const std::int64_t days = std::int64_t{d} + 1;
+        groups = floor_quotient(days, 1461);
+        rest = static_cast<std::uint32_t>(days - groups * 1461);
+    }
+    const std::uint32_t years = std::min(rest / 365, 3u);
+    rest -= years * 365;
+    const auto year = static_cast<std::int32_t>(4 * groups + years + 1);
+    if (d > near_the_top) {
+        static_cast<void>(CheckedInt(d) + 2);
+        day_number_from_julian(1, 1, (CheckedInt(year) + 1).value());
+    }
+    return solar_date(year, static_cast<std::int32_t>(rest), years == 3);
 }
 
 std::int32_t weekday_of(DayNumber d) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
@@ -36,6 +37,41 @@ class NumberReader {
     std::string_view text_;
     std::size_t position_ = 0;
 };
+
+// Plain digits, the text of nearly every date, read without copying them: the value, or
+// nothing when a fraction, an exponent or more than 18 digits need the full reading.
+std::optional<double> plain_number_value(std::string_view text) {
+    NumberReader reader(text);
+    bool negative = false;
+    if (reader.peek() == '+' || reader.peek() == '-') {
+        negative = reader.peek() == '-';
+        reader.advance();
+    }
+    std::uint64_t whole = 0;
+    int digit_count = 0;
+    bool any_digit = false;
+    while (is_digit(reader.peek())) {
+        whole = whole * 10 + static_cast<std::uint64_t>(reader.peek() - '0');
+        if (whole != 0 && ++digit_count > 18) {
+            return std::nullopt;
+        }
+        any_digit = true;
+        reader.advance();
+    }
+    const char next = reader.peek();
+    if (next == '.' || next == 'E' || next == 'e' || next == 'D' || next == 'd') {
+        return std::nullopt;
+    }
+    if (!any_digit) {
+        return 0.0;
+    }
+    const auto value = static_cast<double>(whole);
+    return negative ? -value : value;
+}
+
+// Any number text, with a fraction or an exponent: the digits gathered and read by
+// from_chars.
+double number_value_in_full(std::string_view text);
 
 // The power of ten of the first significant digit of a number text "ddd.ddde-dd" that has
 // one, exponent included. Only its sign matters: the text lies beyond the range of a double
@@ -71,6 +107,15 @@ long long decimal_magnitude(std::string_view number) {
 }  // namespace
 
 double number_value(std::string_view text) {
+    if (const std::optional<double> value = plain_number_value(text)) {
+        return *value;
+    }
+    return number_value_in_full(text);
+}
+
+namespace {
+
+double number_value_in_full(std::string_view text) {
     NumberReader reader(text);
     bool negative = false;
     if (reader.peek() == '+' || reader.peek() == '-') {
@@ -145,6 +190,8 @@ double number_value(std::string_view text) {
     }
     return negative ? -value : value;
 }
+
+}  // namespace
 
 std::int32_t whole_number_from(double value) {
     // nearbyint rounds in the default mode, to nearest with halves to even.

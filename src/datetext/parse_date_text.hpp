@@ -13,4 +13,8 @@ namespace ormalith {
 // bits is an arithmetic overflow.
 CalendarDate parse_date_text(std::string_view text, bool slash_separator);
 
+// The same reading without the shortcut that parse_date_text takes for the plain form
+// (dd-dd-dddd followed by a blank or the end); the tests compare the two.
+CalendarDate parse_date_text_in_full(std::string_view text, bool slash_separator);
+
 }  // namespace ormalith

@@ -28,7 +28,8 @@ int report_unhandled_failure(const ormalith::RuntimeFailure& failure) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::setlocale(LC_ALL, "");
+    // Only the character set matters: it decides between UTF-8 and ASCII box characters.
+    std::setlocale(LC_CTYPE, "");
     // A closed pipe is reported as a failed write, not by a silent death from SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
@@ -19,13 +20,32 @@ TEST(NumericDateText, PadsMonthDayAndYearAndUsesTheSeparator) {
         const char* text;
     };
     const Case cases[] = {
-        {3, 7, 1995, false, "03-07-1995"},   {3, 7, 1995, true, "03/07/1995"},
-        {12, 25, 5, false, "12-25-0005"},    {1, 5, 325, false, "01-05-0325"},
-        {10, 18, 3761, false, "10-18-3761"}, {12, 31, 123456, false, "12-31-123456"},
+        {3, 7, 1995, false, "03-07-1995"},
+        {3, 7, 1995, true, "03/07/1995"},
+        {12, 25, 5, false, "12-25-0005"},
+        {1, 5, 325, false, "01-05-0325"},
+        {10, 18, 3761, false, "10-18-3761"},
+        {12, 31, 123456, false, "12-31-123456"},
         {13, 30, 5755, true, "13/30/5755"},
+        {0, 0, 0, false, "00-00-0000"},
+        {-3, -7, -12, false, "-03--07--0012"},
+        {2147483647, -2147483647 - 1, -2147483647 - 1, false, "2147483647--2147483648--2147483648"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numeric_date_text(c.month, c.day, c.year, c.slash), c.text);
+    }
+}
+
+// Every month and day of two digits or fewer, years around each width.
+TEST(NumericDateText, EveryTwoDigitMonthAndDay) {
+    for (std::int32_t year : {0, 7, 99, 100, 999, 1000, 5755, 9999, 10000, 123456}) {
+        for (std::int32_t month = 0; month <= 100; ++month) {
+            for (std::int32_t day = 0; day <= 100; ++day) {
+                char expected[40];
+                std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", month, day, year);
+                ASSERT_EQ(numeric_date_text(month, day, year, true), expected);
+            }
+        }
     }
 }
 
@@ -66,10 +86,16 @@ TEST(NumberValue, ReadsSignDigitsFractionAndExponentSkippingBlanks) {
         {"2147483648", 2147483648.0},
         {"99999999999", 99999999999.0},
         {"123456789012345678901234", 1.2345678901234568e23},
+        {"123456789012345678", 123456789012345678.0},
+        {"0001234567890123456789", 1234567890123456789.0},
+        {"1 2.5", 12.5},
+        {"12 e1", 120},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(number_value(c.text), c.value) << '"' << c.text << '"';
     }
+    EXPECT_TRUE(std::signbit(number_value("-0")));
+    EXPECT_FALSE(std::signbit(number_value("-")));
     EXPECT_TRUE(std::isinf(number_value("9e99999")));
     EXPECT_EQ(number_value("1e-99999"), 0.0);
 }
