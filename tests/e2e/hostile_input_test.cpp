@@ -196,6 +196,8 @@ TEST(HostileCommandTail, HugeAndOddNumbersGetTheirAnswerAndStatusZero) {
         {"/6461", "Jewish holidays for Common (Gregorian) year 6461 .....", false},
         {"/6462go", "Jewish holidays for Common (Gregorian) year 6462 .....", false},
         {"/1920j", "Jewish holidays for Julian year 1920 .....", false},
+        {"/1", "Jewish holidays for Common (Gregorian) year 1 .....", false},
+        {"/1j", "Jewish holidays for Julian year 1 .....", false},
     };
     // A fraction below the smallest double reads as zero: no year command.
     const std::string tiny = "/0." + std::string(330, '0') + "1";
