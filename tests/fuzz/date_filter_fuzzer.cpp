@@ -218,10 +218,16 @@ DayNumber day_of_source(const DateCandidate& candidate, InputCalendar calendar,
         source = v.parsed;
         const CalendarDate& d = v.parsed;
         switch (calendar) {
-            case InputCalendar::gregorian:
-                return day_number_from_gregorian(d.month, d.day, d.year);
-            case InputCalendar::julian:
-                return day_number_from_julian(d.month, d.day, d.year);
+            case InputCalendar::gregorian: {
+                const DayNumber n = day_number_from_gregorian(d.month, d.day, d.year);
+                (void)hebrew_from_day_number(n);
+                return n;
+            }
+            case InputCalendar::julian: {
+                const DayNumber n = day_number_from_julian(d.month, d.day, d.year);
+                (void)hebrew_from_day_number(n);
+                return n;
+            }
             case InputCalendar::hebrew: {
                 const DayNumber n = day_number_from_hebrew(d.month, d.day, d.year);
                 (void)gregorian_from_day_number(n);
