@@ -1,6 +1,6 @@
 #include "calculator/menu.hpp"
 
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calculator/calculator_session.hpp"
@@ -23,8 +23,11 @@ constexpr const char* menu_items[] = {
     "(7) Gregorian date of Hebrew anniversary.",
 };
 
+// To the nearest whole second, halves up (the clock is never negative).
 double rounded_seconds_since_midnight(const Console& console) {
-    return std::round(console.seconds_since_midnight());
+    const double seconds = console.seconds_since_midnight();
+    const auto whole = static_cast<std::int64_t>(seconds);
+    return static_cast<double>(seconds - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole);
 }
 
 void redraw_marks(CalculatorSession& session) {

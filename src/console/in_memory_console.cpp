@@ -1,7 +1,5 @@
 #include "console/in_memory_console.hpp"
 
-#include <cmath>
-
 namespace ormalith {
 
 namespace {
@@ -36,7 +34,7 @@ void SteppingClock::advance(double seconds) {
         next_day(time_);
     }
     time_.seconds_since_midnight = since_midnight;
-    const int whole = static_cast<int>(std::floor(since_midnight));
+    const int whole = static_cast<int>(since_midnight);  // never negative: truncation floors
     time_.hour = whole / 3600;
     time_.minute = whole / 60 % 60;
     time_.second = whole % 60;

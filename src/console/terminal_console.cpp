@@ -1,6 +1,7 @@
 #include "console/terminal_console.hpp"
 
 #include <curses.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -56,6 +57,12 @@ TerminalInput input_of(int kind, wint_t code) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock), utf8_(utf8) {
+    // Keys come from standard input. Closed, or a file or a pipe, it would never deliver Esc,
+    // and the calculator would wait for it for ever (a closed one would even become the log).
+    if (::isatty(STDIN_FILENO) != 1) {
+        throw RuntimeFailure(failure_number::device_io_error,
+                             "the calculator reads its keys from a terminal");
+    }
     // Installed first, so that ncurses leaves these signals to the program.
     install_signal_handlers();
     screen_ = newterm(nullptr, stdout, stdin);

@@ -1,7 +1,7 @@
 #include "datetext/number_value.hpp"
 
-#include <charconv>
-#include <cmath>
+#include <cerrno>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -69,7 +69,7 @@ std::optional<double> plain_number_value(std::string_view text) {
 }
 
 // Any number text, with a fraction or an exponent: the digits gathered and read by
-// from_chars.
+// strtod.
 double number_value_in_full(std::string_view text);
 
 }  // namespace
@@ -92,7 +92,7 @@ double number_value_in_full(std::string_view text) {
     }
 
     // The common case, plain digits, is read directly; anything with a fraction or an
-    // exponent goes through from_chars, which rounds exactly and ignores the locale.
+    // exponent goes through strtod, which rounds exactly.
     std::string cleaned;
     std::uint64_t whole = 0;
     int digit_count = 0;
@@ -149,14 +149,12 @@ double number_value_in_full(std::string_view text) {
     if (plain) {
         value = static_cast<double>(whole);
     } else {
-        auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
-        (void)end;
-        if (error == std::errc::result_out_of_range) {
-            // Too large a magnitude reads as infinity, too small a one as zero; which of the
-            // two it was shows in the exponent's sign.
-            std::size_t e = cleaned.find('e');
-            bool tiny = e != std::string::npos && e + 1 < cleaned.size() && cleaned[e + 1] == '-';
-            value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        // strtod reads "." as the decimal point: the program takes only its character set
+        // from the locale, never the number format.
+        errno = 0;
+        value = std::strtod(cleaned.c_str(), nullptr);
+        if (errno == ERANGE && value < 1.0) {
+            value = 0.0;  // too small a magnitude reads as zero, too large an infinity
         }
     }
     return negative ? -value : value;
@@ -164,14 +162,32 @@ double number_value_in_full(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::int32_t> whole_number_if_fits(double value) {
+    // Only values near the 32-bit range are rounded; NaN fails both comparisons. The rounding
+    // is done by hand, exactly, so that the program needs no maths library.
+    if (!(value > -2147483649.0 && value < 2147483648.0)) {
+        return std::nullopt;
+    }
+    std::int64_t whole = static_cast<std::int64_t>(value);   // toward zero, exact here
+    const double rest = value - static_cast<double>(whole);  // exact: |rest| < 1
+    if (rest > 0.5 || (rest == 0.5 && whole % 2 != 0)) {
+        ++whole;
+    } else if (rest < -0.5 || (rest == -0.5 && whole % 2 != 0)) {
+        --whole;
+    }
+    if (whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(whole);
+}
+
 std::int32_t whole_number_from(double value) {
-    // nearbyint rounds in the default mode, to nearest with halves to even.
-    double rounded = std::nearbyint(value);
-    if (!(rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
-          rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
+    const std::optional<std::int32_t> whole = whole_number_if_fits(value);
+    if (!whole) {
         raise_arithmetic_overflow();
     }
-    return static_cast<std::int32_t>(rounded);
+    return *whole;
 }
 
 }  // namespace ormalith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ormalith {
@@ -15,5 +16,8 @@ double number_value(std::string_view text);
 // The nearest whole number, halves going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 // A value that does not fit 32 bits (or is not a number) is an arithmetic overflow.
 std::int32_t whole_number_from(double value);
+
+// The same rounding; nothing when the result does not fit 32 bits.
+std::optional<std::int32_t> whole_number_if_fits(double value);
 
 }  // namespace ormalith

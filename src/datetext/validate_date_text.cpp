@@ -1,5 +1,6 @@
 #include "datetext/validate_date_text.hpp"
 
+#include "calendar/checked_int.hpp"
 #include "calendar/hebrew.hpp"
 #include "calendar/program_state.hpp"
 #include "calendar/solar.hpp"
@@ -53,6 +54,10 @@ DateValidation validate_parsed_date(const CalendarDate& parsed, InputCalendar ca
 
     switch (calendar) {
         case InputCalendar::hebrew:
+            // Turning a day number back into a Hebrew date needs the start of the next year;
+            // where the 32-bit arithmetic cannot give it (from the year 5879541 on) the date is
+            // an overflow like the later ones, so every date accepted here converts back.
+            (void)day_number_from_hebrew(7, 1, (CheckedInt(y) + 1).value());
             if (m > hebrew_months_in_year(y)) {
                 refuse_as_invalid();
             }
@@ -89,8 +94,12 @@ DayNumber valid_day_number(const CalendarDate& parsed, InputCalendar calendar) {
                 return 0;
             }
             n = day_number_from_hebrew(m, d, y);
-            return n >= 1 && m <= hebrew_months_in_year(y) && d <= hebrew_month_length(m, y) ? n
-                                                                                             : 0;
+            if (n < 1) {
+                return 0;
+            }
+            // As above: the start of the next year must be countable too.
+            (void)day_number_from_hebrew(7, 1, (CheckedInt(y) + 1).value());
+            return m <= hebrew_months_in_year(y) && d <= hebrew_month_length(m, y) ? n : 0;
         case InputCalendar::gregorian:
             if (m > 12) {
                 return 0;

@@ -20,7 +20,8 @@ namespace {
 }
 
 // Lines from a file or a pipe, or typed at a terminal whose echo the terminal itself gives
-// (standard output then goes elsewhere).
+// (standard output then goes elsewhere). Typed lines go out one by one: the typist waits for
+// each, and a kill or a hang-up must not take completed lines with it.
 int filter_stream(FilterLineCycle& cycle, Platform& platform) {
     FdSource source(platform.input_fd);
     LineReader reader(source);
@@ -33,6 +34,9 @@ int filter_stream(FilterLineCycle& cycle, Platform& platform) {
         if (outcome == LineOutcome::run_ended) {
             platform.out.flush();
             return 0;
+        }
+        if (platform.input_is_terminal) {
+            platform.out.flush();
         }
     }
 }

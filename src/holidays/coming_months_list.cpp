@@ -18,15 +18,19 @@ namespace {
 
 // Rows printed together and selected by the month of one day: Sukkot with Shemini Atzeret by
 // the first day of Sukkot, both Simchat Torah rows by the Diaspora's day. Every other row is
-// selected by its first day as printed (after any weekday move). Row 1 is never listed here:
-// the December rule below shows the coming winter instead.
+// selected by its first day as printed (after any weekday move). Row 1, the Hanukkah of the
+// Hebrew year before, begins in the December before the list year until the calendar's drift
+// moves it into January (from the year 3032 on); then it is this January's Hanukkah, while
+// row 18 begins in January of the next year. So a row is listed only when its day falls in the
+// window's months of this very year.
 struct ComingMonthsUnit {
     int first_row;
     int last_row;
     int tested_row;
 };
 
-constexpr std::array<ComingMonthsUnit, 15> coming_months_units = {{
+constexpr std::array<ComingMonthsUnit, 16> coming_months_units = {{
+    {1, 1, 1},
     {2, 2, 2},
     {3, 3, 3},
     {4, 4, 4},
@@ -52,9 +56,12 @@ constexpr std::int32_t second_half_of_month = 15;
 
 // The current month, and from the 15th on the next one too, except that the window never
 // passes December.
-bool in_window(std::int32_t month, const CalendarDate& today) {
-    return month == today.month || (today.day >= second_half_of_month && today.month < december &&
-                                    month == today.month + 1);
+bool in_window(const CalendarDate& date, const CalendarDate& today) {
+    if (date.year != today.year) {
+        return false;
+    }
+    return date.month == today.month || (today.day >= second_half_of_month &&
+                                         today.month < december && date.month == today.month + 1);
 }
 
 std::int32_t gregorian_month_of(DayNumber day) {
@@ -70,7 +77,7 @@ int print_coming_months_list(ProgramState& state, Platform& platform) {
     std::vector<std::string> lines;
     for (const ComingMonthsUnit& unit : coming_months_units) {
         const HolidayDays tested = holiday_day_number(unit.tested_row, today.year);
-        if (!in_window(gregorian_month_of(tested.first), today)) {
+        if (!in_window(gregorian_from_day_number(tested.first), today)) {
             continue;
         }
         for (int row = unit.first_row; row <= unit.last_row; ++row) {

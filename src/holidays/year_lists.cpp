@@ -1,6 +1,5 @@
 #include "holidays/year_lists.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -51,13 +50,7 @@ bool ends_with(std::string_view text, std::string_view suffix) {
 // The number after the slash, to the nearest whole number with halves going to the even
 // neighbour; nothing when that number does not fit 32 bits.
 std::optional<std::int32_t> year_from_command_tail(std::string_view tail) {
-    const double value = number_value(tail.empty() ? tail : tail.substr(1));
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-          rounded <= std::numeric_limits<std::int32_t>::max())) {
-        return std::nullopt;
-    }
-    return whole_number_from(value);
+    return whole_number_if_fits(number_value(tail.empty() ? tail : tail.substr(1)));
 }
 
 std::int32_t year_from_clock(ProgramState& state, const Platform& platform) {

@@ -2,6 +2,7 @@
 
 #include "calendar/hebrew.hpp"
 #include "calendar/program_state.hpp"
+#include "calendar/runtime_failure.hpp"
 #include "calendar/solar.hpp"
 #include "datetext/validate_date_text.hpp"
 
@@ -106,17 +107,35 @@ TEST(ValidateDateText, StateFormReadsTheFlagsAndStoresTheOutcome) {
 // each can hold, negative ones, and years around the first day of each calendar, leap and
 // common years and years far out.
 TEST(ValidateDateText, ValidDayNumberGivesTheDayOfExactlyTheValidDates) {
-    const std::int32_t years[] = {-5,   0,    1,    2,    3760, 3761,  3762,  1582,     1900,
-                                  2000, 5755, 5756, 5784, 9999, 13760, 20000, 1'000'000};
+    const std::int32_t years[] = {-5,    0,     1,         2,         3760,      3761,     3762,
+                                  1582,  1900,  2000,      5755,      5756,      5784,     9999,
+                                  13760, 20000, 1'000'000, 5'879'540, 5'879'541, 5'879'542};
     for (InputCalendar calendar : {InputCalendar::gregorian, InputCalendar::julian,
                                    InputCalendar::hebrew, InputCalendar::none}) {
         for (std::int32_t year : years) {
             for (std::int32_t month = -2; month <= 99; ++month) {
                 for (std::int32_t day = -2; day <= 99; ++day) {
                     const CalendarDate date{month, day, year};
-                    const DateValidation full = validate_parsed_date(date, calendar);
-                    const DayNumber expected = full.date_valid ? day_number_of(date, calendar) : 0;
-                    ASSERT_EQ(valid_day_number(date, calendar), expected)
+                    // -1 stands for the overflow failure.
+                    DayNumber expected = -1;
+                    try {
+                        const DateValidation full = validate_parsed_date(date, calendar);
+                        expected = full.date_valid ? day_number_of(date, calendar) : 0;
+                    } catch (const RuntimeFailure& failure) {
+                        ASSERT_EQ(failure.number(), failure_number::arithmetic_overflow);
+                    }
+                    DayNumber got = -1;
+                    try {
+                        got = valid_day_number(date, calendar);
+                    } catch (const RuntimeFailure& failure) {
+                        ASSERT_EQ(failure.number(), failure_number::arithmetic_overflow);
+                    }
+                    // The short form refuses an impossible month or day before it counts days, so
+                    // it may refuse where the full one overflows.
+                    if (expected == -1 && got == 0 && (month == 0 || day == 0 || month > 12)) {
+                        continue;
+                    }
+                    ASSERT_EQ(got, expected)
                         << static_cast<int>(calendar) << " " << month << "-" << day << "-" << year;
                 }
             }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace ormalith::fuzzing {
@@ -11,12 +12,13 @@ inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
 }
 
 // A property that must hold for every input; a violation stops the fuzzer with the input.
-#define ORMALITH_FUZZ_CHECK(condition)                                                         \
-    do {                                                                                       \
-        if (!(condition)) {                                                                    \
-            __builtin_printf("property failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
-            __builtin_trap();                                                                  \
-        }                                                                                      \
+// The message goes to unbuffered standard error: the trap would lose buffered output.
+#define ORMALITH_FUZZ_CHECK(condition)                                                             \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "property failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            __builtin_trap();                                                                      \
+        }                                                                                          \
     } while (false)
 
 }  // namespace ormalith::fuzzing

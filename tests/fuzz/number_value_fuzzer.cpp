@@ -1,5 +1,6 @@
 // number_value on any text: it never fails, never reads NaN, skips blanks wherever they stand,
-// and storing its value as a 32-bit whole number either fits or is an arithmetic overflow.
+// reads a fraction of its digits below 1, and storing its value as a 32-bit whole number
+// either fits or is an arithmetic overflow.
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const double spaced_value = number_value(spaced);
     ORMALITH_FUZZ_CHECK(spaced_value == value);
+
+    // The text's digits as a fraction read below 1, however many zeros lead them.
+    std::string fraction = "0.";
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            fraction += c;
+        }
+    }
+    const double fraction_value = number_value(fraction);
+    ORMALITH_FUZZ_CHECK(fraction_value >= 0.0 && fraction_value <= 1.0);
 
     try {
         const std::int32_t whole = whole_number_from(value);

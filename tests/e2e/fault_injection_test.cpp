@@ -1,0 +1,316 @@
+// Faults from outside, end to end: a full device or a closed pipe on standard output, closed
+// standard descriptors, a log file that cannot be written, and signals to a running
+// calculator or to a filter reading a terminal. Each failure is named in one line on standard
+// error with exit status 1, no run hangs, and the terminal and the completed output survive.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "e2e/calculator_tmux_session.hpp"
+#include "support/run_binary.hpp"
+
+namespace ormalith::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string binary = ORMALITH_BINARY;
+
+std::size_t line_count(const std::string& text) {
+    std::size_t lines = 0;
+    for (char c : text) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines;
+}
+
+struct OutputCommand {
+    const char* name;
+    const char* arguments;
+    const char* input;
+    const char* local_time;  // for the commands that read the clock
+};
+
+// Every command that writes standard output, with input and a clock that give it output.
+const OutputCommand output_commands[] = {
+    {"today", "", "", "1995-12-25 12:00:00"},
+    {"help", "/help", "", ""},
+    {"year_list", "/1997", "", ""},
+    {"julian_year_list", "/1492j", "", ""},
+    {"list_refusal", "/7000", "", ""},
+    {"current_year_list", "/y", "", "1997-06-01 12:00:00"},
+    {"coming_months_list", "/m", "", "1997-11-20 12:00:00"},
+    {"filter", "/g", "Born 03-15-1990 in Boston\n", ""},
+    {"filter_long_form", "/hs", "07/01/5751\n", ""},
+    {"filter_empty_input", "/j", "", ""},
+};
+
+std::string command_line(const OutputCommand& command) {
+    std::string line;
+    if (*command.local_time != '\0') {
+        line = "faketime '" + std::string(command.local_time) + "' ";
+    }
+    return line + binary + " " + command.arguments;
+}
+
+TEST(FullDevice, EveryCommandNamesTheFailureInOneLineWithStatusOne) {
+    for (const OutputCommand& command : output_commands) {
+        const BinaryResult result = run_shell(command_line(command) + " >/dev/full", command.input);
+        EXPECT_EQ(result.exit_status, 1) << command.name;
+        EXPECT_EQ(line_count(result.errors), 1u) << command.name << ": " << result.errors;
+        EXPECT_EQ(result.errors.rfind("ormalith: disk full (error 61)", 0), 0u)
+            << command.name << ": " << result.errors;
+    }
+}
+
+TEST(ClosedStandardOutput, IsAWriteFailureNotSuccess) {
+    for (const OutputCommand& command : output_commands) {
+        if (*command.local_time != '\0') {
+            continue;  // faketime itself needs standard output
+        }
+        const BinaryResult result = run_shell(command_line(command) + " >&-", command.input);
+        EXPECT_EQ(result.exit_status, 1) << command.name;
+        EXPECT_EQ(line_count(result.errors), 1u) << command.name << ": " << result.errors;
+        EXPECT_NE(result.errors.find("(error 57)"), std::string::npos) << result.errors;
+    }
+}
+
+// A reader that stops after the first line: the program ends without hanging and without a
+// storm of messages. Output that fits the pipe may all be written before the reader leaves
+// (status 0, nothing on standard error); otherwise the broken pipe is named once, status 1.
+TEST(ClosedPipe, EndsTheRunWithAtMostOneLineOnStandardError) {
+    for (const OutputCommand& command : output_commands) {
+        const BinaryResult result =
+            run_shell("{ timeout 20 " + command_line(command) +
+                          "; echo \"status $?\" >&2; } | head -1 >/dev/null",
+                      command.input);
+        const std::size_t status_at = result.errors.rfind("status ");
+        ASSERT_NE(status_at, std::string::npos) << command.name;
+        const std::string status = result.errors.substr(status_at);
+        const std::string messages = result.errors.substr(0, status_at);
+        if (status == "status 0\n") {
+            EXPECT_EQ(messages, "") << command.name;
+        } else {
+            EXPECT_EQ(status, "status 1\n") << command.name << " (124 is a hang)";
+            EXPECT_EQ(line_count(messages), 1u) << command.name << ": " << messages;
+            EXPECT_NE(messages.find("Broken pipe"), std::string::npos) << messages;
+        }
+    }
+    // Output far beyond a pipe's buffer always meets the closed pipe.
+    const BinaryResult long_run =
+        run_shell("yes 'Born 03-15-1990 in Boston' | head -n 300000 | { timeout 20 " + binary +
+                  " /gs; echo \"status $?\" >&2; } | head -1 >/dev/null");
+    EXPECT_EQ(line_count(long_run.errors), 2u) << long_run.errors;
+    EXPECT_NE(long_run.errors.find("Broken pipe"), std::string::npos) << long_run.errors;
+    EXPECT_NE(long_run.errors.find("status 1\n"), std::string::npos) << long_run.errors;
+}
+
+TEST(ClosedStandardInput, FailsTheFilterAndLeavesTheOtherCommandsAlone) {
+    const BinaryResult filter = run_shell(binary + " /g <&-");
+    EXPECT_EQ(filter.exit_status, 1);
+    EXPECT_EQ(filter.output, "\r\n");
+    EXPECT_EQ(line_count(filter.errors), 1u) << filter.errors;
+    EXPECT_NE(filter.errors.find("read from standard input"), std::string::npos) << filter.errors;
+
+    const BinaryResult list = run_shell(binary + " /1997 <&-");
+    EXPECT_EQ(list.exit_status, 0);
+    EXPECT_EQ(list.output.rfind("Jewish holidays for Common (Gregorian) year 1997 .....\r\n", 0),
+              0u);
+    EXPECT_EQ(list.errors, "");
+}
+
+TEST(CalculatorWithoutATerminal, RefusesInsteadOfWaitingForKeysForEver) {
+    for (const char* input : {"<&-", "</dev/null"}) {
+        char pattern[] = "/tmp/ormalith-no-terminal-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string directory = pattern;
+        const BinaryResult result =
+            run_shell("cd " + directory + " && timeout 20 " + binary + " /c " + input);
+        EXPECT_EQ(result.exit_status, 1) << input << " (124 is a hang)";
+        EXPECT_EQ(line_count(result.errors), 1u) << result.errors;
+        EXPECT_NE(result.errors.find("reads its keys from a terminal"), std::string::npos)
+            << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(directory + "/ormalith.log")) << input;
+        std::filesystem::remove_all(directory);
+    }
+}
+
+// Whether the terminal at the path is back in its ordinary line mode with echo.
+bool terminal_is_restored(const std::string& tty) {
+    const std::string settings = run_shell("stty -a < " + tty).output;
+    return settings.find(" icanon") != std::string::npos &&
+           settings.find("-icanon") == std::string::npos &&
+           settings.find(" echo ") != std::string::npos;
+}
+
+std::string pane_tty(const CalculatorTmuxSession& session) {
+    std::string tty = session.tmux("display-message -p -t calculator '#{pane_tty}'").output;
+    while (!tty.empty() && (tty.back() == '\n' || tty.back() == ' ')) {
+        tty.pop_back();
+    }
+    return tty;
+}
+
+TEST(CalculatorLogOnFullDevice, EndsInErrorSixtyOneWithTheTerminalRestored) {
+    CalculatorTmuxSession session([](const std::string& directory) {
+        std::filesystem::create_symlink("/dev/full", directory + "/ormalith.log");
+    });
+    ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
+    session.send_keys("x");
+    ASSERT_TRUE(session.wait_for("exit status 1")) << session.screen();
+    EXPECT_EQ(session.row(1), "Program interrupted; Error No.  61");
+    EXPECT_NE(session.screen().find("ormalith: disk full (error 61)"), std::string::npos)
+        << session.screen();
+    EXPECT_EQ(session.screen().find("COMPUTATION"), std::string::npos) << session.screen();
+    EXPECT_TRUE(terminal_is_restored(pane_tty(session)));
+}
+
+// The calculator's log line for Gregorian 03-14-1995.
+const std::string logged_conversion =
+    "Common date 03-14-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)\r\n";
+
+TEST(CalculatorSignals, TerminationAndHangUpRestoreTheTerminalAndKeepTheLog) {
+    for (const auto& [signal_number, status] : {std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+        CalculatorTmuxSession session;
+        ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
+        session.send_keys("x");
+        ASSERT_TRUE(session.wait_for("------COMPUTATION MENU------")) << session.screen();
+        session.send_keys("3 Enter");
+        ASSERT_TRUE(session.wait_for("Enter Gregorian date (mm-dd-yyyy) :")) << session.screen();
+        session.type("03141995");
+        session.send_keys("Enter");
+        ASSERT_TRUE(session.wait_for("(Tuesday)")) << session.screen();
+        // A second computation left half typed.
+        session.send_keys("Enter");
+        ASSERT_TRUE(session.wait_for("------COMPUTATION MENU------")) << session.screen();
+        session.send_keys("5 Enter");
+        ASSERT_TRUE(session.wait_for("Enter Julian date")) << session.screen();
+        session.type("0302");
+
+        const int pid = session.calculator_pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid, signal_number), 0);
+        const std::string exit_line = "exit status " + std::to_string(status);
+        ASSERT_TRUE(session.wait_for(exit_line)) << session.screen();
+        EXPECT_EQ(session.screen().find("COMPUTATION"), std::string::npos) << session.screen();
+        EXPECT_TRUE(terminal_is_restored(pane_tty(session))) << signal_number;
+        const std::string log = session.file("ormalith.log");
+        ASSERT_GE(log.size(), logged_conversion.size()) << log;
+        EXPECT_EQ(log.substr(0, 14), "Log activated ");
+        EXPECT_EQ(log.substr(log.size() - logged_conversion.size()), logged_conversion) << log;
+    }
+}
+
+// The filter reading lines typed at a terminal, its output on the terminal or in a file.
+class TypedFilter {
+  public:
+    explicit TypedFilter(const std::string& redirection) {
+        char pattern[] = "/tmp/ormalith-typed-XXXXXX";
+        directory_ = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+        socket_ = "ormalith-fault-" + std::to_string(::getpid()) + "-" +
+                  std::filesystem::path(directory_).filename().string();
+        // The inner shell writes its process number and becomes the filter.
+        const std::string run_filter =
+            "echo $$ > pid; exec " + shell_quoted(binary) + " /g " + redirection;
+        const std::string inner = "cd " + shell_quoted(directory_) + " && sh -c " +
+                                  shell_quoted(run_filter) + "; echo \"exit status $?\"; sleep 600";
+        tmux("new-session -d -s filter -x 80 -y 25 " +
+             shell_quoted("sh -c " + shell_quoted(inner)));
+    }
+    ~TypedFilter() {
+        tmux("kill-server");
+        std::filesystem::remove_all(directory_);
+    }
+    BinaryResult tmux(const std::string& arguments) const {
+        return run_shell("tmux -u -f /dev/null -L " + socket_ + " " + arguments);
+    }
+    std::string screen() const { return tmux("capture-pane -p -t filter").output; }
+    bool wait_for(const std::string& text) const {
+        for (int i = 0; i < 200; ++i) {
+            if (screen().find(text) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+    std::string file(const std::string& name) const {
+        std::ifstream in(directory_ + "/" + name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    int pid() const {
+        for (int i = 0; i < 100 && file("pid").empty(); ++i) {
+            std::this_thread::sleep_for(50ms);
+        }
+        return std::atoi(file("pid").c_str());
+    }
+    std::string tty() const {
+        std::string tty = tmux("display-message -p -t filter '#{pane_tty}'").output;
+        while (!tty.empty() && tty.back() == '\n') {
+            tty.pop_back();
+        }
+        return tty;
+    }
+    void type_line(const std::string& text) const {
+        tmux("send-keys -t filter -l " + shell_quoted(text));
+        tmux("send-keys -t filter Enter");
+    }
+    void type(const std::string& text) const {
+        tmux("send-keys -t filter -l " + shell_quoted(text));
+    }
+
+  private:
+    std::string directory_;
+    std::string socket_;
+};
+
+TEST(TypedFilterSignals, TerminationAndHangUpKeepTheConvertedLines) {
+    const std::string converted = "Born 03-15-1990 in Boston  12-18-5750\r\n";
+    for (const auto& [signal_number, status] : {std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+        // Output on the terminal: the program edits the line itself and must give the terminal
+        // back; the converted line stays on the screen.
+        {
+            TypedFilter filter("");
+            const int pid = filter.pid();
+            ASSERT_GT(pid, 0);
+            filter.type_line("Born 03-15-1990 in Boston");
+            ASSERT_TRUE(filter.wait_for("Born 03-15-1990 in Boston  12-18-5750"))
+                << filter.screen();
+            filter.type("07-0");
+            ASSERT_EQ(::kill(pid, signal_number), 0);
+            ASSERT_TRUE(filter.wait_for("exit status " + std::to_string(status)))
+                << filter.screen();
+            EXPECT_TRUE(terminal_is_restored(filter.tty())) << signal_number;
+            EXPECT_NE(filter.screen().find("Born 03-15-1990 in Boston  12-18-5750"),
+                      std::string::npos);
+        }
+        // Output in a file: every completed line is in it, not lost in a buffer.
+        {
+            TypedFilter filter("> out.txt");
+            const int pid = filter.pid();
+            ASSERT_GT(pid, 0);
+            filter.type_line("Born 03-15-1990 in Boston");
+            for (int i = 0; i < 100 && filter.file("out.txt") != converted; ++i) {
+                std::this_thread::sleep_for(50ms);
+            }
+            filter.type("07-0");
+            ASSERT_EQ(::kill(pid, signal_number), 0);
+            ASSERT_TRUE(filter.wait_for("exit status " + std::to_string(status)))
+                << filter.screen();
+            EXPECT_EQ(filter.file("out.txt"), converted) << signal_number;
+            EXPECT_TRUE(terminal_is_restored(filter.tty())) << signal_number;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ormalith::testing
