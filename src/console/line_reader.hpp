@@ -71,8 +71,13 @@ class LineReader {
             return false;
         }
         text = std::string_view(start, length);
-        skip_line_feed_ = start[length] == '\r';
-        begin_ += length + 1;
+        // A LF right after a CR is part of the same line end: taken now when it has been read,
+        // else skipped when it comes.
+        const bool carriage_return = start[length] == '\r';
+        const std::size_t after = begin_ + length + 1;
+        const bool line_feed_follows = carriage_return && after < end_ && block_[after] == '\n';
+        skip_line_feed_ = carriage_return && after == end_;
+        begin_ = line_feed_follows ? after + 1 : after;
         return true;
     }
 
