@@ -1,6 +1,7 @@
 #include "calculator/computations.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "calculator/calculator_session.hpp"
 #include "calculator/entry_fields.hpp"
@@ -85,29 +86,31 @@ DayNumber day_number_of(const CalendarDate& date, Calendar calendar) {
     return day_number_from_julian(date.month, date.day, date.year);
 }
 
+// A Gregorian or Julian result: its label at (12, column), ending at column 37, then the long
+// form; the log gets the head and the same long form. Neither with a line end.
+void show_solar_result(CalculatorSession& session, const CalendarDate& date, int column,
+                       std::string_view label, std::string_view log_head) {
+    const std::string text = long_solar_date_text(date.month, date.day, date.year);
+    session.console.print_at(12, column, label);
+    session.console.print(text);
+    write_log(session, std::string(log_head) + text);
+}
+
 // Shows the result on row 12 (its text from column 38) and logs it, both without a line end.
 void show_result(CalculatorSession& session, DayNumber day, Calendar calendar) {
     ProgramState& program = session.program;
     Console& console = session.console;
     switch (calendar) {
-        case Calendar::gregorian: {
+        case Calendar::gregorian:
             program.gregorian_register = gregorian_from_day_number(day);
-            const CalendarDate& date = program.gregorian_register;
-            const std::string text = long_solar_date_text(date.month, date.day, date.year);
-            console.print_at(12, 18, "Gregorian date is : ");
-            console.print(text);
-            write_log(session, "Common date " + text);
+            show_solar_result(session, program.gregorian_register, 18,
+                              "Gregorian date is : ", "Common date ");
             return;
-        }
-        case Calendar::julian: {
+        case Calendar::julian:
             program.julian_register = julian_from_day_number(day);
-            const CalendarDate& date = program.julian_register;
-            const std::string text = long_solar_date_text(date.month, date.day, date.year);
-            console.print_at(12, 21, "Julian date is : ");
-            console.print(text);
-            write_log(session, "Julian date " + text);
+            show_solar_result(session, program.julian_register, 21,
+                              "Julian date is : ", "Julian date ");
             return;
-        }
         case Calendar::hebrew: {
             program.hebrew_register = hebrew_from_day_number(day);
             const CalendarDate& date = program.hebrew_register;
