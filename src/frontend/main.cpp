@@ -12,6 +12,7 @@
 #include "console/byte_sink.hpp"
 #include "console/code_page.hpp"
 #include "console/platform.hpp"
+#include "console/standard_descriptors.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 
@@ -28,10 +29,13 @@ int report_unhandled_failure(const ormalith::RuntimeFailure& failure) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ormalith::fill_closed_standard_descriptors();
     // Only the character set matters: it decides between UTF-8 and ASCII box characters.
     std::setlocale(LC_CTYPE, "");
     // A closed pipe is reported as a failed write, not by a silent death from SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    // A write beyond the file-size limit (ulimit -f) fails with its error in the same way.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     ormalith::ProgramState state;
     state.command_tail = ormalith::command_tail_from_arguments(argc, argv);
