@@ -57,8 +57,7 @@ std::string repeated(const std::string& move, std::size_t count) {
     return result;
 }
 
-std::string counted_move(const std::string& counted, const std::string& single,
-                         std::size_t count) {
+std::string counted_move(const std::string& counted, const std::string& single, std::size_t count) {
     if (count == 0) {
         return "";
     }

@@ -10,13 +10,13 @@ namespace ormalith {
 // such move, and the echo does without it. A terminal without a description (TERM unset,
 // unknown or dumb) has none at all: its echo is the typed text alone.
 struct TerminalCapabilities {
-    std::string row_start;      // to column 0 of the cursor's row
-    std::string left_one;          // one column left, not beyond column 0
-    std::string up_one;            // one row up
-    std::string right_one;         // one column right
-    std::string up_by;         // some rows up: a template with one number
-    std::string right_by;      // some columns right: a template with one number
-    std::string clear_row_rest;    // from the cursor to the end of its row
+    std::string row_start;          // to column 0 of the cursor's row
+    std::string left_one;           // one column left, not beyond column 0
+    std::string up_one;             // one row up
+    std::string right_one;          // one column right
+    std::string up_by;              // some rows up: a template with one number
+    std::string right_by;           // some columns right: a template with one number
+    std::string clear_row_rest;     // from the cursor to the end of its row
     std::string clear_screen_rest;  // from the cursor to the end of the screen
     // After a row's last column is written the cursor waits there, and the row ends only at
     // the next character (terminfo's xenl); otherwise it moves to the next row at once.

@@ -13,8 +13,8 @@ namespace ormalith {
 // (EINTR), so that the echo can be shown anew at once. One object at a time.
 class TypingTerminal {
   public:
-    // echo_fd: the terminal where the echo goes, which gets a line end when Ctrl+C or Ctrl+Backslash
-    // ends the program, so that the shell's prompt starts on a row of its own.
+    // echo_fd: the terminal where the echo goes, which gets a line end when Ctrl+C or
+    // Ctrl+Backslash ends the program, so that the shell's prompt starts on a row of its own.
     TypingTerminal(int fd, int echo_fd);
     ~TypingTerminal();
     TypingTerminal(const TypingTerminal&) = delete;

@@ -88,10 +88,10 @@ void PrintTo(const EditorCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-const std::string emoji = "\xF0\x9F\x98\x80";    // U+1F600, two columns
-const std::string wide_sun = "\xE6\x97\xA5";     // U+65E5, two columns
-const std::string acute = "\xCC\x81";            // U+0301, a combining mark
-const std::string e_acute = "\xC3\xA9";          // U+00E9, one column
+const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600, two columns
+const std::string wide_sun = "\xE6\x97\xA5";   // U+65E5, two columns
+const std::string acute = "\xCC\x81";          // U+0301, a combining mark
+const std::string e_acute = "\xC3\xA9";        // U+00E9, one column
 
 std::vector<EditorCase> editor_cases() {
     const std::string row(80, 'x');
@@ -99,10 +99,15 @@ std::vector<EditorCase> editor_cases() {
     return {
         {"enter_completes_without_echo", "abc\r", EditResult::line_done, "abc", "abc"},
         {"line_feed_completes_too", "abc\n", EditResult::line_done, "abc", "abc"},
-        {"backspace_deletes", "abd\x7f" "c\r", EditResult::line_done, "abc",
-         "abd" + left + clear_row + "c"},
+        {"backspace_deletes",
+         "abd\x7f"
+         "c\r",
+         EditResult::line_done, "abc", "abd" + left + clear_row + "c"},
         {"ctrl_h_deletes", "ab\bc\r", EditResult::line_done, "ac", "ab" + left + clear_row + "c"},
-        {"backspace_on_empty_line_does_nothing", "\x7f" "a\r", EditResult::line_done, "a", "a"},
+        {"backspace_on_empty_line_does_nothing",
+         "\x7f"
+         "a\r",
+         EditResult::line_done, "a", "a"},
         {"backspace_deletes_a_whole_utf8_character", "ab" + e_acute + "\x7f\r",
          EditResult::line_done, "ab", "ab" + e_acute + left + clear_row},
         {"backspace_over_an_emoji_clears_both_its_columns", "ab" + emoji + "\x7f\r",
@@ -123,17 +128,30 @@ std::vector<EditorCase> editor_cases() {
         {"arrow_keys_are_ignored", "a\x1b[Db\x1bOAc\x1b[3~\r", EditResult::line_done, "abc", "abc"},
         {"alt_key_is_ignored", "a\x1bxb\r", EditResult::line_done, "ab", "ab"},
         {"ctrl_d_on_empty_line_ends_the_input", "\x04", EditResult::input_ended, "", ""},
-        {"ctrl_d_inside_a_line_is_ignored", "a\x04" "b\r", EditResult::line_done, "ab", "ab"},
-        {"other_control_keys_are_ignored", "a\x01\x07" "b\r", EditResult::line_done, "ab", "ab"},
+        {"ctrl_d_inside_a_line_is_ignored",
+         "a\x04"
+         "b\r",
+         EditResult::line_done, "ab", "ab"},
+        {"other_control_keys_are_ignored",
+         "a\x01\x07"
+         "b\r",
+         EditResult::line_done, "ab", "ab"},
         {"tab_types_blanks_to_the_next_multiple_of_8", "ab\tc\r", EditResult::line_done,
          "ab      c", "ab      c"},
-        {"broken_utf8_bytes_are_single_characters", "\xC3" "a\r", EditResult::line_done,
-         "\xC3" "a", "\xC3" "a"},
+        {"broken_utf8_bytes_are_single_characters",
+         "\xC3"
+         "a\r",
+         EditResult::line_done,
+         "\xC3"
+         "a",
+         "\xC3"
+         "a"},
         // A full row leaves the cursor on its last column: the deleted character is there.
-        {"backspace_after_a_full_row", row + "\x7f\r", EditResult::line_done,
-         std::string(79, 'x'), row + "\r" + right_by(79) + clear_row},
+        {"backspace_after_a_full_row", row + "\x7f\r", EditResult::line_done, std::string(79, 'x'),
+         row + "\r" + right_by(79) + clear_row},
         {"backspace_back_into_the_row_above", row + "y\x7f\x7f\r", EditResult::line_done,
-         std::string(79, 'x'), row + "y" + left + clear_row + up + "\r" + right_by(79) + clear_below},
+         std::string(79, 'x'),
+         row + "y" + left + clear_row + up + "\r" + right_by(79) + clear_below},
         {"esc_clears_wrapped_rows", row + row + "y\x1b!\r", EditResult::line_done, "",
          row + row + "y" + up_by(2) + "\r" + clear_below},
         {"esc_clears_from_the_last_column_of_a_full_row", row + "\x1b!\r", EditResult::line_done,
@@ -201,18 +219,17 @@ TEST_P(LineEditorRows, FollowTheWindowWidthAndTheCharacterWidths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, LineEditorRows,
-    ::testing::Values(PlaceCase{"short_line", "abc", 80, 0, 0, 3},
-                      PlaceCase{"full_row", std::string(80, 'x'), 80, 0, 1, 0},
-                      PlaceCase{"from_a_start_column", std::string(75, 'x'), 80, 10, 1, 5},
-                      PlaceCase{"wide_window", std::string(200, 'x'), 120, 0, 1, 80},
-                      PlaceCase{"narrow_window", std::string(100, 'x'), 40, 0, 2, 20},
-                      PlaceCase{"emoji_take_two_columns", emoji + emoji + "a", 80, 0, 0, 5},
-                      PlaceCase{"wide_character_fills_a_row", std::string(8, 'x') + wide_sun, 10,
-                                0, 1, 0},
-                      PlaceCase{"wide_character_moves_to_the_next_row",
-                                std::string(9, 'x') + wide_sun, 10, 0, 1, 2},
-                      PlaceCase{"combining_mark_takes_no_column", "e" + acute + "e" + acute, 80,
-                                0, 0, 2}),
+    ::testing::Values(
+        PlaceCase{"short_line", "abc", 80, 0, 0, 3},
+        PlaceCase{"full_row", std::string(80, 'x'), 80, 0, 1, 0},
+        PlaceCase{"from_a_start_column", std::string(75, 'x'), 80, 10, 1, 5},
+        PlaceCase{"wide_window", std::string(200, 'x'), 120, 0, 1, 80},
+        PlaceCase{"narrow_window", std::string(100, 'x'), 40, 0, 2, 20},
+        PlaceCase{"emoji_take_two_columns", emoji + emoji + "a", 80, 0, 0, 5},
+        PlaceCase{"wide_character_fills_a_row", std::string(8, 'x') + wide_sun, 10, 0, 1, 0},
+        PlaceCase{"wide_character_moves_to_the_next_row", std::string(9, 'x') + wide_sun, 10, 0, 1,
+                  2},
+        PlaceCase{"combining_mark_takes_no_column", "e" + acute + "e" + acute, 80, 0, 0, 2}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(LineEditor, CountsEveryCharacterAsOneColumnOutsideAUtf8Locale) {
@@ -273,14 +290,10 @@ TEST(LineEditor, LongLinesContinueWhereFileLinesDo) {
     const std::string a254(254, 'a');
     const std::string a255(255, 'a');
     const std::vector<std::string> inputs = {
-        a255 + "b03-15-1990\r",
-        a255 + "\r",
-        std::string(600, 'c') + "\r",
-        a254 + emoji + "z\r",
-        a254 + "\xE2\x82" + "x\r",
-        a254 + "\xE2" + "\r",
-        std::string(250, 'a') + "\tb\r",
-        a255 + "\tb\r",
+        a255 + "b03-15-1990\r",          a255 + "\r",
+        std::string(600, 'c') + "\r",    a254 + emoji + "z\r",
+        a254 + "\xE2\x82" + "x\r",       a254 + "\xE2" + "\r",
+        std::string(250, 'a') + "\tb\r", a255 + "\tb\r",
         a254 + "\xC3\xA9\xC3\xA9\r",
     };
     for (const std::string& input : inputs) {
@@ -342,7 +355,9 @@ TEST(LineEditor, ATerminalWithoutMovesGetsPlainEcho) {
         std::string echo;
         editor.start(0, echo);
         const std::string row(80, 'x');
-        const Typed typed = type(editor, "Born 03-15-19900\x7f" + row + "\x7f\x1b!ok\x15" "03\r");
+        const Typed typed = type(editor, "Born 03-15-19900\x7f" + row +
+                                             "\x7f\x1b!ok\x15"
+                                             "03\r");
         EXPECT_EQ(typed.result, EditResult::line_done);
         EXPECT_EQ(editor.text(), "03");
         EXPECT_EQ(typed.echo, "Born 03-15-19900\r\nBorn 03-15-1990" + row + "\r\nBorn 03-15-1990" +
@@ -364,7 +379,9 @@ TEST(LineEditor, PaddingDelaysNeverReachTheScreen) {
     std::string echo;
     editor.start(0, echo);
     const std::string row(80, 'x');
-    const Typed typed = type(editor, row + "y\x7f\x7f" "ab\x1b!");
+    const Typed typed = type(editor, row +
+                                         "y\x7f\x7f"
+                                         "ab\x1b!");
     EXPECT_EQ(typed.echo, row + "y" + left + clear_row + up + "\r" + right_by(79) + clear_below +
                               "ab" + up + "\r" + clear_below);
 }

@@ -48,9 +48,8 @@ class TmuxSession {
         directory_ = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
         socket_ = "ormalith-filter-" + std::to_string(::getpid()) + "-" +
                   std::filesystem::path(directory_).filename().string();
-        std::string environment = set_up.term != nullptr
-                                      ? "env TERM=" + std::string(set_up.term)
-                                      : std::string("env -u TERM");
+        std::string environment = set_up.term != nullptr ? "env TERM=" + std::string(set_up.term)
+                                                         : std::string("env -u TERM");
         environment += " PS1='$ ' LANG=" + std::string(set_up.lang) + " LC_ALL=" + set_up.lang;
         tmux("new-session -d -s filter -x " + std::to_string(set_up.columns) + " -y " +
              std::to_string(set_up.rows) + " -c " + shell_quoted(directory_) + " " +
@@ -452,8 +451,9 @@ std::vector<TypedScenario> typed_scenarios() {
          [](const TmuxSession& s) {
              s.type("Born 03-15-1990 in Boston");
              s.key("Enter");
-             EXPECT_TRUE(eventually([&] { return shows_text(s, "ormalith: disk full (error 61)"); }))
-                 << s.screen();
+             EXPECT_TRUE(eventually([&] {
+                 return shows_text(s, "ormalith: disk full (error 61)");
+             })) << s.screen();
          },
          1},
         // Standard output closed: the typed line's echo goes to the terminal, which must not
