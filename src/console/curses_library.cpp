@@ -53,6 +53,18 @@ void resolve(void* handle, const char* file_name, const char* name, Pointer& poi
     pointer = reinterpret_cast<Pointer>(address);
 }
 
+// A program that also links ncurses holds its own copy of each variable that it uses, and the
+// library then works on that copy: the first definition in the program's global scope, when
+// there is one, is the live one.
+template <typename Pointer>
+void resolve_variable(void* handle, const char* file_name, const char* name, Pointer& pointer) {
+    if (void* address = ::dlsym(RTLD_DEFAULT, name)) {
+        pointer = reinterpret_cast<Pointer>(address);
+        return;
+    }
+    resolve(handle, file_name, name, pointer);
+}
+
 void resolve_terminfo(void* handle, const char* file_name, TerminfoLibrary& library) {
     resolve(handle, file_name, "setupterm", library.setupterm);
     resolve(handle, file_name, "tigetflag", library.tigetflag);
@@ -73,7 +85,7 @@ CursesLibrary load_curses_library(const char* file_name) {
 #define ORMALITH_RESOLVE(name) resolve(handle, file_name, #name, library.name);
     ORMALITH_CURSES_FUNCTIONS(ORMALITH_RESOLVE)
 #undef ORMALITH_RESOLVE
-#define ORMALITH_RESOLVE(name) resolve(handle, file_name, #name, library.variables.name);
+#define ORMALITH_RESOLVE(name) resolve_variable(handle, file_name, #name, library.variables.name);
     ORMALITH_CURSES_VARIABLES(ORMALITH_RESOLVE)
 #undef ORMALITH_RESOLVE
     // ncurses' own dependencies are searched too: the terminfo functions are libtinfo's.
