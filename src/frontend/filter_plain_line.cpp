@@ -46,7 +46,7 @@ char* PlainLineConversion::write_converted_date(char* out, const CalendarDate& d
         return out + 12;
     }
     CalendarDate converted;
-    if (calendar_ == InputCalendar::hebrew) {
+    if (calendar_ == CalendarKind::hebrew) {
         converted = gregorian_from_day_number(day_number);
     } else if (day_number <= hebrew_new_year::last_table_day) {
         // hebrew_from_day_number, as it works for these days (a valid day number is 1 or more,
