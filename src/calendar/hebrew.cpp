@@ -6,6 +6,8 @@
 
 #include "calendar/checked_int.hpp"
 #include "calendar/floor_arithmetic.hpp"
+#include "calendar/hebrew_days_of_year.hpp"
+#include "calendar/hebrew_in_line.hpp"
 #include "calendar/hebrew_new_year.hpp"
 
 namespace ormalith {
@@ -215,11 +217,9 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
         .value();
 }
 
-namespace {
-
 // Outside the table's years: the year from the mean year, corrected by the new years. Kept
 // out of line, so that the frequent conversion inside the table needs no stack frame.
-[[gnu::noinline]] CalendarDate hebrew_from_new_years(DayNumber n) {
+[[gnu::noinline]] CalendarDate hebrew_days_of_year::date_from_new_years(DayNumber n) {
     // The day on the scale of the new-year day counts: 1 Tishri of a year is that year's count.
     const std::int64_t count = std::int64_t{(CheckedInt(n) + hebrew_day_count_offset).value()} - 1;
     // The mean year puts the estimate within a year of the truth; the new-year days settle it.
@@ -244,17 +244,13 @@ namespace {
         // The next new year's day number must be representable, as when it was searched for.
         day_number_from_hebrew(7, 1, (CheckedInt(hebrew_year) + 1).value());
     }
-    return hebrew_new_year::date_in_year(hebrew_year, static_cast<std::int32_t>(count - new_year),
-                                         static_cast<std::int32_t>(next_new_year - new_year));
+    return hebrew_days_of_year::date_in_year(hebrew_year,
+                                             static_cast<std::int32_t>(count - new_year),
+                                             static_cast<std::int32_t>(next_new_year - new_year));
 }
 
-}  // namespace
-
 CalendarDate hebrew_from_day_number(DayNumber n) {
-    if (n >= hebrew_new_year::first_table_day && n <= hebrew_new_year::last_table_day) {
-        return hebrew_new_year::date_from_table(n);
-    }
-    return hebrew_from_new_years(n);
+    return hebrew_from_day_number_in_line(n);
 }
 
 }  // namespace ormalith
