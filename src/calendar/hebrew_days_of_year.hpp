@@ -75,11 +75,74 @@ inline constexpr std::array<std::array<DaysOfYear, 3>, 2> all_days_of_year = {{
     {days_of_year(true, 29, 29), days_of_year(true, 29, 30), days_of_year(true, 30, 30)},
 }};
 
-static_assert(all_days_of_year[0][1][0].month == 7 && all_days_of_year[0][1][353].month == 6 &&
-              all_days_of_year[0][1][353].day == 29 && all_days_of_year[1][2][384].day == 29);
+// The month lengths as the month table of the calendar gives them, and the month after a month
+// in the order of the year: the tables above are checked against these.
+constexpr std::int32_t listed_month_length(std::int32_t month, bool leap_year,
+                                           std::int32_t cheshvan, std::int32_t kislev) {
+    switch (month) {
+        case 2:
+        case 4:
+        case 6:
+        case 10:
+        case 13:
+            return 29;
+        case 8:
+            return cheshvan;
+        case 9:
+            return kislev;
+        case 12:
+            return leap_year ? 30 : 29;
+        default:
+            return 30;
+    }
+}
+
+constexpr std::int32_t month_after(std::int32_t month, bool leap_year) {
+    if (month == 12) {
+        return leap_year ? 13 : 1;
+    }
+    return month == 13 ? 1 : month + 1;
+}
+
+// The table of a kind of year gives 1 Tishri first and then every day after the one before (the
+// next day of the month, or the 1st of the next month once the month's days are used up), ends
+// with the last day of Elul exactly at the year's length, and holds nothing after that.
+constexpr bool days_follow_through_the_year(bool leap_year, std::int32_t cheshvan,
+                                            std::int32_t kislev) {
+    const DaysOfYear& days = all_days_of_year[leap_year][cheshvan + kislev - 58];
+    const std::int32_t length = (leap_year ? 383 : 353) + (cheshvan - 29) + (kislev - 29);
+    MonthAndDay expected{7, 1};
+    for (std::int32_t day = 0; day < length; ++day) {
+        if (days[day].month != expected.month || days[day].day != expected.day) {
+            return false;
+        }
+        if (expected.day < listed_month_length(expected.month, leap_year, cheshvan, kislev)) {
+            ++expected.day;
+        } else {
+            expected = {month_after(expected.month, leap_year), 1};
+        }
+    }
+    if (expected.month != 7 || expected.day != 1 || days[length - 1].month != 6) {
+        return false;
+    }
+    for (std::int32_t day = length; day < 385; ++day) {
+        if (days[day].month != 0 || days[day].day != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(days_follow_through_the_year(false, 29, 29) &&
+              days_follow_through_the_year(false, 29, 30) &&
+              days_follow_through_the_year(false, 30, 30));
+static_assert(days_follow_through_the_year(true, 29, 29) &&
+              days_follow_through_the_year(true, 29, 30) &&
+              days_follow_through_the_year(true, 30, 30));
 
 // The date of a day of a Hebrew year, counted from 0 for 1 Tishri, in a year of length days.
-inline CalendarDate date_in_year(std::int32_t year, std::int32_t day_of_year, std::int32_t length) {
+constexpr CalendarDate date_in_year(std::int32_t year, std::int32_t day_of_year,
+                                    std::int32_t length) {
     const bool leap_year = length > 355;
     const std::int32_t kind = length - (leap_year ? 383 : 353);
     const MonthAndDay date = all_days_of_year[leap_year][kind][day_of_year];
@@ -95,7 +158,7 @@ inline constexpr DayNumber last_table_day =
 // The Hebrew date of a day number from first_table_day to last_table_day, as
 // hebrew_from_day_number gives it: the year from the table, the guess or the year after it.
 // (Inline for the filter, which converts a date on nearly every line.)
-inline CalendarDate date_from_table(DayNumber n) {
+constexpr CalendarDate date_from_table(DayNumber n) {
     const std::int32_t count = n + hebrew_day_count_offset - 1;
     const std::int32_t guess = hebrew_new_year::year_guess(count);
     // Three new years, looked up at once; the day lies before the last.
@@ -106,6 +169,13 @@ inline CalendarDate date_from_table(DayNumber n) {
     const std::int32_t next_new_year = year_after ? new_years[2] : new_years[1];
     return date_in_year(guess + (year_after ? 1 : 0), count - new_year, next_new_year - new_year);
 }
+
+// Anchors: day 1 is Tevet 18, 3761; 1 Tishri 5755 is day 728177; Gregorian 03-14-1995
+// (day 728366) is Adar-II 12, 5755; Gregorian 12-31-9999 (day 3652059) is Cheshvan 28, 13760.
+static_assert(date_from_table(1) == CalendarDate{10, 18, 3761});
+static_assert(date_from_table(728177) == CalendarDate{7, 1, 5755});
+static_assert(date_from_table(728366) == CalendarDate{13, 12, 5755});
+static_assert(date_from_table(3652059) == CalendarDate{8, 28, 13760});
 
 // The Hebrew date of any other day number, as hebrew_from_day_number gives it.
 CalendarDate date_from_new_years(DayNumber n);

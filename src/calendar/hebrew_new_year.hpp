@@ -41,17 +41,33 @@ constexpr std::int64_t day_count(std::int64_t year) {
         parts = floor_remainder(parts_since_start, 25920);
     }
     const std::int64_t weekday = floor_remainder(day, 7);
-    if (parts >= eighteen_hour_limit ||
+    if (
+        // A new moon at noon or later puts the new year on the next day; this rule guards no
+        // year length, the two weekday rules below do.
+        parts >= eighteen_hour_limit ||
+        // Tuesday, 9 hours 204 parts on, in a common year: the next new moon would fall on
+        // Saturday at noon and that new year move to Monday, leaving this year 356 days.
         (weekday == 2 && parts >= tuesday_limit && !is_leap(year)) ||
+        // Monday, 15 hours 589 parts on, after a leap year: that year's new moon fell on
+        // Tuesday at noon and its new year moved to Thursday, so that it would have 382 days.
         (weekday == 1 && parts >= monday_limit && is_leap(year - 1))) {
         ++day;
     }
+    // Never on Sunday, Wednesday or Friday (the Day of Atonement beside the Sabbath, or the
+    // seventh day of Tabernacles on it); the two weekday rules above keep the year lengths this
+    // move gives within 353 to 355 and 383 to 385 days.
     const std::int64_t postponed_weekday = floor_remainder(day, 7);
     if (postponed_weekday == 0 || postponed_weekday == 3 || postponed_weekday == 5) {
         ++day;
     }
     return day;
 }
+
+// Anchors: 1 Tishri 5755 is day count 2101605 with no postponement; 5766 moves by the Monday
+// rule alone (2105650 to 2105651); 5718 by the Tuesday rule and then off Wednesday.
+static_assert(day_count(5755) == 2101605);
+static_assert(day_count(5766) == 2105651);
+static_assert(floor_remainder(day_count(5718), 7) == 4);  // a Thursday
 
 // The new-year day counts of the years 3700 to 14000, worked out at compile time: every date
 // the filter and the lists meet in practice (day 1 is in the year 3761, Gregorian 12-31-9999 in

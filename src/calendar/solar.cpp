@@ -96,9 +96,9 @@ std::int32_t julian_month_length(std::int32_t month, std::int32_t year) {
 
 DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day, std::int32_t year) {
     if (in_plain_range(month, day, year)) {
-        const auto y = static_cast<std::uint32_t>(year - 1);
+        const auto y = static_cast<std::uint32_t>(year - 1);  // [0, 4999999]
         const auto days_before_year =
-            static_cast<std::int32_t>(365 * y + y / 4 - y / 100 + y / 400);
+            static_cast<std::int32_t>(365 * y + y / 4 - y / 100 + y / 400);  // [0, 1826212134]
         return day + days_before_first[is_gregorian_leap_year(year)][month] + days_before_year;
     }
     CheckedInt total = CheckedInt(day) + days_before_month(month, is_gregorian_leap_year(year));
@@ -113,8 +113,9 @@ DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day, std::i
 DayNumber day_number_from_julian(std::int32_t month, std::int32_t day, std::int32_t year) {
     // Julian 01-03-0001 is day 1, so that both solar calendars share one day count.
     if (in_plain_range(month, day, year)) {
-        const auto y = static_cast<std::uint32_t>(year - 1);
-        const auto days_before_year = static_cast<std::int32_t>(365 * y + y / 4);
+        const auto y = static_cast<std::uint32_t>(year - 1);  // [0, 4999999]
+        const auto days_before_year =
+            static_cast<std::int32_t>(365 * y + y / 4);  // [0, 1826249634]
         return day + days_before_first[is_julian_leap_year(year)][month] + days_before_year - 2;
     }
     CheckedInt total = CheckedInt(day) + days_before_month(month, is_julian_leap_year(year));
@@ -130,20 +131,22 @@ CalendarDate gregorian_from_day_number(DayNumber d) {
     std::int64_t cycles = 0;
     std::uint32_t rest = 0;
     if (d >= 1) {
-        rest = static_cast<std::uint32_t>(d - 1);
-        cycles = rest / 146097;
-        rest %= 146097;
+        rest = static_cast<std::uint32_t>(d - 1);  // [0, 2147483646]
+        cycles = rest / 146097;                    // [0, 14699]
+        rest %= 146097;                            // [0, 146096]
     } else {
         const std::int64_t days = std::int64_t{d} - 1;
-        cycles = floor_quotient(days, 146097);
-        rest = static_cast<std::uint32_t>(days - cycles * 146097);
+        cycles = floor_quotient(days, 146097);                      // [-14700, -1]
+        rest = static_cast<std::uint32_t>(days - cycles * 146097);  // [0, 146096]
     }
-    const std::uint32_t centuries = std::min(rest / 36524, 3u);
-    rest -= centuries * 36524;
-    const std::uint32_t groups = rest / 1461;
-    rest -= groups * 1461;
-    const std::uint32_t years = std::min(rest / 365, 3u);
-    rest -= years * 365;
+    // The last day of a 400-year cycle ends a fourth century of 36525 days, and the last day of
+    // a 4-year group a fourth year of 366 days: hence the limits of 3.
+    const std::uint32_t centuries = std::min(rest / 36524, 3u);  // [0, 3]
+    rest -= centuries * 36524;                                   // [0, 36524]
+    const std::uint32_t groups = rest / 1461;                    // [0, 24]
+    rest -= groups * 1461;                                       // [0, 1460]
+    const std::uint32_t years = std::min(rest / 365, 3u);        // [0, 3]
+    rest -= years * 365;                                         // [0, 365], the day of the year
     const auto year =
         static_cast<std::int32_t>(400 * cycles + 100 * centuries + 4 * groups + years + 1);
     const bool leap_year = years == 3 && (groups != 24 || centuries == 3);
@@ -158,16 +161,16 @@ CalendarDate julian_from_day_number(DayNumber d) {
     std::int64_t groups = 0;
     std::uint32_t rest = 0;
     if (d >= -1) {
-        rest = static_cast<std::uint32_t>(d) + 1;
-        groups = rest / 1461;
-        rest %= 1461;
+        rest = static_cast<std::uint32_t>(d) + 1;  // [0, 2147483648]
+        groups = rest / 1461;                      // [0, 1469872]
+        rest %= 1461;                              // [0, 1460]
     } else {
         const std::int64_t days = std::int64_t{d} + 1;
-        groups = floor_quotient(days, 1461);
-        rest = static_cast<std::uint32_t>(days - groups * 1461);
+        groups = floor_quotient(days, 1461);                      // [-1469873, -1]
+        rest = static_cast<std::uint32_t>(days - groups * 1461);  // [0, 1460]
     }
-    const std::uint32_t years = std::min(rest / 365, 3u);
-    rest -= years * 365;
+    const std::uint32_t years = std::min(rest / 365, 3u);  // [0, 3]
+    rest -= years * 365;                                   // [0, 365], the day of the year
     const auto year = static_cast<std::int32_t>(4 * groups + years + 1);
     if (d > near_the_top) {
         static_cast<void>(CheckedInt(d) + 2);
