@@ -61,14 +61,14 @@ struct YearShape {
 };
 
 // For a year whose leap-year test cannot overflow (the day count of its new year is known).
-YearShape year_shape(std::int32_t year, std::int32_t length) {
+constexpr YearShape year_shape(std::int32_t year, std::int32_t length) {
     return YearShape{is_leap(year), modulo(length, 10) == 5, modulo(length, 10) == 3};
 }
 
 // The month lengths summed from Tishri up to the month before `month`, as the day-number
 // conversion counts them: months past 13 count 30 days, and a month before Tishri comes after
 // the year's last month.
-std::int64_t days_before_hebrew_month(std::int32_t month, const YearShape& shape) {
+constexpr std::int64_t days_before_hebrew_month(std::int32_t month, const YearShape& shape) {
     const std::int32_t cheshvan_and_kislev =
         (shape.long_cheshvan ? 1 : 0) - (shape.short_kislev ? 1 : 0);
     if (month < 7) {
@@ -190,7 +190,10 @@ std::int32_t hebrew_month_length(std::int32_t month, std::int32_t year) {
     }
 }
 
-DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int32_t year) {
+namespace {
+
+// day_number_from_hebrew, usable at compile time for the anchors below.
+constexpr DayNumber hebrew_day_number(std::int32_t month, std::int32_t day, std::int32_t year) {
     // Tishri and Cheshvan need only the new year; every other month counts the length of
     // Cheshvan or Kislev, which needs the next new year as well.
     const bool needs_year_length = month < 7 || month > 8;
@@ -215,6 +218,18 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
     }
     return (CheckedInt(static_cast<std::int32_t>(total)) + elapsed - hebrew_day_count_offset)
         .value();
+}
+
+// Anchors: day 1 is Tevet 18, 3761; 1 Tishri of the year 1 is day -1373427; 1 Tishri 5755 is
+// day 728177; Nisan 15, 5755 (after the thirteen months from Tishri of a leap year) is 728398.
+static_assert(hebrew_day_number(10, 18, 3761) == 1 && hebrew_day_number(10, 17, 3761) == 0);
+static_assert(hebrew_day_number(7, 1, 1) == -1373427);
+static_assert(hebrew_day_number(7, 1, 5755) == 728177 && hebrew_day_number(1, 15, 5755) == 728398);
+
+}  // namespace
+
+DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int32_t year) {
+    return hebrew_day_number(month, day, year);
 }
 
 // Outside the table's years: the year from the mean year, corrected by the new years. Kept
