@@ -1,10 +1,12 @@
 #include "console/terminal_capabilities.hpp"
 
 #include <sys/ioctl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <string_view>
+
+#include "calendar/runtime_failure.hpp"
+#include "console/curses_library.hpp"
 
 namespace ormalith {
 
@@ -32,9 +34,9 @@ std::string without_padding(std::string_view capability) {
 }
 
 // The named string capability of the terminal set up last, or "" when it has none.
-std::string string_capability(const char* name) {
-    char* const value = tigetstr(const_cast<char*>(name));
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+std::string string_capability(const TerminfoLibrary& terminfo, const char* name) {
+    const char* const value = terminfo.tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
         return "";
     }
     return without_padding(value);
@@ -45,7 +47,9 @@ std::string with_count(const std::string& capability, std::size_t count) {
     if (capability.empty()) {
         return "";
     }
-    const char* const expanded = tiparm(capability.c_str(), static_cast<int>(count));
+    // The library is loaded: the template came from it.
+    const char* const expanded =
+        terminfo_library().tiparm(capability.c_str(), static_cast<int>(count));
     return expanded != nullptr ? without_padding(expanded) : "";
 }
 
@@ -81,24 +85,32 @@ std::string TerminalCapabilities::right(std::size_t count) const {
 TerminalCapabilities capabilities_of_terminal(const char* name) {
     TerminalCapabilities capabilities;
     capabilities.waits_at_row_end = false;
-    int status = 0;
-    // The descriptor only serves the window size, which is read elsewhere; any closed one does.
-    if (setupterm(name, -1, &status) != 0) {
+    const TerminfoLibrary* library = nullptr;
+    try {
+        library = &terminfo_library();
+    } catch (const RuntimeFailure&) {
+        // Without the terminal descriptions the echo does without moves.
         return capabilities;
     }
-    capabilities.row_start = string_capability("cr");
-    capabilities.left_one = string_capability("cub1");
-    capabilities.up_one = string_capability("cuu1");
-    capabilities.right_one = string_capability("cuf1");
-    capabilities.up_by = string_capability("cuu");
-    capabilities.right_by = string_capability("cuf");
-    capabilities.clear_row_rest = string_capability("el");
-    capabilities.clear_screen_rest = string_capability("ed");
-    capabilities.waits_at_row_end = tigetflag(const_cast<char*>("xenl")) > 0;
-    if (capabilities.left_one.empty() && tigetflag(const_cast<char*>("bs")) > 0) {
+    const TerminfoLibrary& terminfo = *library;
+    int status = 0;
+    // The descriptor only serves the window size, which is read elsewhere; none is needed.
+    if (terminfo.setupterm(name, -1, &status) != 0) {
+        return capabilities;
+    }
+    capabilities.row_start = string_capability(terminfo, "cr");
+    capabilities.left_one = string_capability(terminfo, "cub1");
+    capabilities.up_one = string_capability(terminfo, "cuu1");
+    capabilities.right_one = string_capability(terminfo, "cuf1");
+    capabilities.up_by = string_capability(terminfo, "cuu");
+    capabilities.right_by = string_capability(terminfo, "cuf");
+    capabilities.clear_row_rest = string_capability(terminfo, "el");
+    capabilities.clear_screen_rest = string_capability(terminfo, "ed");
+    capabilities.waits_at_row_end = terminfo.tigetflag("xenl") > 0;
+    if (capabilities.left_one.empty() && terminfo.tigetflag("bs") > 0) {
         capabilities.left_one = "\b";
     }
-    del_curterm(cur_term);
+    terminfo.del_curterm(terminfo.set_curterm(nullptr));
     return capabilities;
 }
 

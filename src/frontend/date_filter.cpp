@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/byte_source.hpp"
@@ -15,6 +14,7 @@
 #include "console/terminal_capabilities.hpp"
 #include "console/typed_line_reader.hpp"
 #include "console/typing_terminal.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/filter_error_exit.hpp"
 #include "frontend/filter_line.hpp"
 #include "frontend/filter_options.hpp"

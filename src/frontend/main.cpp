@@ -7,12 +7,12 @@
 #include <new>
 #include <string>
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/code_page.hpp"
 #include "console/platform.hpp"
 #include "console/standard_descriptors.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 
