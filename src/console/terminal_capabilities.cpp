@@ -108,7 +108,7 @@ TerminalCapabilities capabilities_of_terminal(const char* name) {
     capabilities.clear_screen_rest = string_capability(terminfo, "ed");
     capabilities.waits_at_row_end = terminfo.tigetflag("xenl") > 0;
     if (capabilities.left_one.empty() && terminfo.tigetflag("bs") > 0) {
-        capabilities.left_one = "\b";
+        capabilities.left_one.assign(1, '\b');
     }
     terminfo.del_curterm(terminfo.set_curterm(nullptr));
     return capabilities;

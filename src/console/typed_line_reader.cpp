@@ -26,8 +26,9 @@ bool TypedLineReader::read_line(InputLine& line) {
     if (input_ended_) {
         return false;
     }
-    follow_the_terminal();
     editor_.start(output_alongside_ != nullptr ? output_alongside_->column() : 0, echo_);
+    // A resize while the line before was converted: the new line starts in the new width.
+    follow_the_terminal();
     for (;;) {
         while (begin_ < end_) {
             const auto byte = static_cast<unsigned char>(buffer_[begin_++]);
