@@ -12,8 +12,6 @@
 #include "calendar/number_text.hpp"
 #include "calendar/solar.hpp"
 #include "console/key_text.hpp"
-#include "datetext/number_value.hpp"
-#include "datetext/text_positions.hpp"
 
 namespace ormalith {
 
@@ -183,7 +181,8 @@ std::string run_anniversary(CalculatorSession& session) {
     const std::string& text = entered.text;
     calculator.entered_date_text = text;
 
-    const std::int32_t year_of_event = whole_number_from(number_value(rightmost(text, 4)));
+    // The year of the accepted date, its last four characters.
+    const std::int32_t year_of_event = entered.date.year;
     for (;;) {
         console.print_line_at(12, 9, "Hebrew year of anniversary : ");
         calculator.anniversary_year = year_entry_field(session, 12, 38);
