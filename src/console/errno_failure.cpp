@@ -10,6 +10,7 @@ int failure_number_from_errno(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:
             return failure_number::disk_full;
         case EACCES:
         case EPERM:

@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_CTYPE, "");
     // A closed pipe is reported as a failed write, not by a silent death from SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     ormalith::ProgramState state;
     state.command_tail = ormalith::command_tail_from_arguments(argc, argv);
