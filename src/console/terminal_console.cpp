@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -77,9 +78,10 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock),
     }
     require_addressable_terminal();
     // The size is the window's own, never LINES and COLUMNS from the environment, which go
-    // stale at the first resize.
-    use_env(FALSE);
-    use_tioctl(TRUE);
+    // stale at the first resize. (ncurses' use_env(FALSE) would take the terminal
+    // description's size instead, and stop following resizes.)
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
     // Installed first, so that ncurses leaves these signals to the program.
     install_signal_handlers();
     screen_ = newterm(nullptr, stdout, stdin);
