@@ -1,12 +1,12 @@
 #include "frontend/date_filter.hpp"
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_source.hpp"
 #include "console/line_reader.hpp"
 #include "console/platform.hpp"
 #include "console/typed_line_reader.hpp"
 #include "console/typing_terminal.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/filter_error_exit.hpp"
 #include "frontend/filter_line.hpp"
 #include "frontend/filter_options.hpp"

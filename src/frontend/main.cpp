@@ -7,11 +7,11 @@
 #include <new>
 #include <string>
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/code_page.hpp"
 #include "console/platform.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 
