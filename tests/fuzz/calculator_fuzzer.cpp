@@ -14,13 +14,13 @@
 #include <string_view>
 
 #include "calculator/calculator.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/console.hpp"
 #include "console/in_memory_console.hpp"
 #include "console/key_text.hpp"
 #include "console/stdout_printer.hpp"
+#include "datetext/program_state.hpp"
 #include "fuzz_input.hpp"
 
 namespace {
