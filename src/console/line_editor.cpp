@@ -50,7 +50,7 @@ unsigned char screen_columns(std::string_view character) {
 
 }  // namespace
 
-LineEditor::LineEditor(TerminalCapabilities terminal, std::size_t width, bool utf8)
+LineEditor::LineEditor(EchoCapabilities terminal, std::size_t width, bool utf8)
     : terminal_(std::move(terminal)), width_(std::max(width, narrowest_window)), utf8_(utf8) {}
 
 void LineEditor::start(std::size_t column, std::string& echo) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal_capabilities.hpp"
+#include "console/echo_capabilities.hpp"
 
 namespace ormalith {
 
@@ -41,7 +41,7 @@ class LineEditor {
 
     // utf8: the terminal shows UTF-8 (the locale's character set), so that characters take
     // their screen widths; otherwise every character takes one column.
-    explicit LineEditor(TerminalCapabilities terminal, std::size_t width = 80, bool utf8 = false);
+    explicit LineEditor(EchoCapabilities terminal, std::size_t width = 80, bool utf8 = false);
 
     // Starts a new line at the given cursor column. The character that did not fit the line
     // before (line_full) is the new line's first, echoed here.
@@ -95,7 +95,7 @@ class LineEditor {
     Place cursor() const;
     void note_wrap_after_echo();
 
-    TerminalCapabilities terminal_;
+    EchoCapabilities terminal_;
     std::size_t width_;
     bool utf8_;
     std::string text_;

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 
+#include "console/echo_capabilities.hpp"
 #include "console/errno_failure.hpp"
 #include "console/line_reader.hpp"
 #include "console/stdout_printer.hpp"
-#include "console/terminal_capabilities.hpp"
 #include "console/typing_terminal.hpp"
 
 namespace ormalith {

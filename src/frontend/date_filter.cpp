@@ -8,11 +8,11 @@
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/byte_source.hpp"
+#include "console/echo_capabilities.hpp"
 #include "console/ending_signals.hpp"
 #include "console/line_editor.hpp"
 #include "console/line_reader.hpp"
 #include "console/platform.hpp"
-#include "console/terminal_capabilities.hpp"
 #include "console/typed_line_reader.hpp"
 #include "console/typing_terminal.hpp"
 #include "datetext/program_state.hpp"
@@ -81,7 +81,7 @@ int filter_typed_lines(FilterLineCycle& cycle, Platform& platform, int echo_fd) 
             echo_sink.flush();
         }
     };
-    LineEditor editor(capabilities_of_terminal(), window_columns(echo_fd), platform.utf8);
+    LineEditor editor(echo_capabilities_of_terminal(), window_columns(echo_fd), platform.utf8);
     TypedLineReader reader(platform.input_fd, std::move(editor), write_echo, echo_fd,
                            output_alongside ? &platform.out : nullptr);
     InputLine line;

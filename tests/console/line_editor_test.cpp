@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "console/byte_source.hpp"
+#include "console/echo_capabilities.hpp"
 #include "console/line_reader.hpp"
-#include "console/terminal_capabilities.hpp"
 #include "console/utf8_text.hpp"
 
 namespace {
 
-using ormalith::capabilities_of_terminal;
+using ormalith::echo_capabilities_of_terminal;
 using ormalith::EditResult;
 using ormalith::LineEditor;
 
@@ -59,7 +59,7 @@ class Utf8Locale {
 };
 
 LineEditor xterm_editor(std::size_t width = 80, bool utf8 = true) {
-    return LineEditor(capabilities_of_terminal("xterm-256color"), width, utf8);
+    return LineEditor(echo_capabilities_of_terminal("xterm-256color"), width, utf8);
 }
 
 // xterm-256color's moves.
@@ -351,7 +351,7 @@ TEST(LineEditor, AfterAStopTheLineIsShownAgainOnTheCursorsRow) {
 // text alone: an edit shows the line as it now stands on a new row.
 TEST(LineEditor, ATerminalWithoutMovesGetsPlainEcho) {
     for (const char* name : {"dumb", "no-such-terminal"}) {
-        LineEditor editor(capabilities_of_terminal(name), 80, true);
+        LineEditor editor(echo_capabilities_of_terminal(name), 80, true);
         std::string echo;
         editor.start(0, echo);
         const std::string row(80, 'x');
@@ -375,7 +375,7 @@ TEST(LineEditor, ATerminalWithoutMovesGetsPlainEcho) {
 }
 
 TEST(LineEditor, PaddingDelaysNeverReachTheScreen) {
-    LineEditor editor(capabilities_of_terminal("vt100"), 80, false);
+    LineEditor editor(echo_capabilities_of_terminal("vt100"), 80, false);
     std::string echo;
     editor.start(0, echo);
     const std::string row(80, 'x');
