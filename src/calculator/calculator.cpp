@@ -9,9 +9,9 @@
 #include "calculator/menu.hpp"
 #include "calendar/number_text.hpp"
 #include "calendar/runtime_failure.hpp"
-#include "console/platform.hpp"
-#include "console/terminal_console.hpp"
-#include "console/write_through_file.hpp"
+#include "console/output/write_through_file.hpp"
+#include "console/screen/terminal_console.hpp"
+#include "console/system/platform.hpp"
 #include "datetext/program_state.hpp"
 
 namespace ormalith {

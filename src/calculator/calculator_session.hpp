@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "calculator/calculator_state.hpp"
-#include "console/byte_sink.hpp"
-#include "console/console.hpp"
+#include "console/output/byte_sink.hpp"
+#include "console/screen/console.hpp"
 #include "datetext/program_state.hpp"
 
 namespace ormalith {

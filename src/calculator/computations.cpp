@@ -11,7 +11,7 @@
 #include "calendar/hebrew_text.hpp"
 #include "calendar/number_text.hpp"
 #include "calendar/solar.hpp"
-#include "console/key_text.hpp"
+#include "console/screen/key_text.hpp"
 
 namespace ormalith {
 

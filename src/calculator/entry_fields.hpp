@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "calculator/calculator_session.hpp"
 #include "calendar/calendar_date.hpp"
 
 namespace ormalith {
-
-struct CalculatorSession;
 
 // A date the entry field accepted: its text (always 10 characters), the date it names and that
 // date's day number in the input calendar, as the validation found them.
@@ -24,5 +24,23 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column);
 // Edits a four-digit Hebrew year, refusing digit by digit every year below 3761. Esc returns 0
 // with escape_pressed set.
 std::int32_t year_entry_field(CalculatorSession& session, int row, int column);
+
+// What the two fields share.
+
+// The field's text, the blinking cursor mark behind it and three blanks that wipe out what a
+// longer text left.
+inline void show_field_buffer(Console& console, int row, int column, const std::string& buffer) {
+    console.print_at(row, column, buffer);
+    console.set_colour(cursor_mark_foreground, calculator_background);
+    console.print("_");
+    console.set_colour(calculator_foreground, calculator_background);
+    console.print("   ");
+}
+
+inline bool is_digit_key(std::string_view key_text) {
+    return key_text.size() == 1 && key_text[0] >= '0' && key_text[0] <= '9';
+}
+
+inline constexpr std::string_view press_enter_text = "Press <Ent> to continue...";
 
 }  // namespace ormalith

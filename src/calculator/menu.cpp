@@ -5,7 +5,7 @@
 
 #include "calculator/calculator_session.hpp"
 #include "calculator/reference_boxes.hpp"
-#include "console/key_text.hpp"
+#include "console/screen/key_text.hpp"
 
 namespace ormalith {
 

@@ -1,9 +1,8 @@
 #include <string>
 
-#include "calculator/entry_field_parts.hpp"
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
-#include "console/key_text.hpp"
+#include "console/screen/key_text.hpp"
 
 namespace ormalith {
 

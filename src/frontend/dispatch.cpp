@@ -3,7 +3,7 @@
 #include "calculator/calculator.hpp"
 #include "datetext/number_value.hpp"
 #include "datetext/program_state.hpp"
-#include "frontend/date_filter.hpp"
+#include "frontend/filter/date_filter.hpp"
 #include "frontend/help_screen.hpp"
 #include "frontend/todays_date.hpp"
 #include "holidays/coming_months_list.hpp"

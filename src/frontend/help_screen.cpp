@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/code_page.hpp"
-#include "console/platform.hpp"
+#include "console/screen/code_page.hpp"
+#include "console/system/platform.hpp"
 
 namespace ormalith {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
-#include "console/byte_sink.hpp"
-#include "console/code_page.hpp"
-#include "console/platform.hpp"
-#include "console/standard_descriptors.hpp"
+#include "console/output/byte_sink.hpp"
+#include "console/screen/code_page.hpp"
+#include "console/system/platform.hpp"
+#include "console/system/standard_descriptors.hpp"
 #include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"

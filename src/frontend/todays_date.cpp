@@ -3,7 +3,7 @@
 #include "calendar/hebrew.hpp"
 #include "calendar/hebrew_text.hpp"
 #include "calendar/solar.hpp"
-#include "console/platform.hpp"
+#include "console/system/platform.hpp"
 #include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"
 

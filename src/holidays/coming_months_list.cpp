@@ -7,7 +7,7 @@
 
 #include "calendar/checked_int.hpp"
 #include "calendar/solar.hpp"
-#include "console/platform.hpp"
+#include "console/system/platform.hpp"
 #include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"
 #include "holidays/holiday_table.hpp"

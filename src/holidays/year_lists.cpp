@@ -9,7 +9,7 @@
 
 #include "calendar/runtime_failure.hpp"
 #include "calendar/solar.hpp"
-#include "console/platform.hpp"
+#include "console/system/platform.hpp"
 #include "datetext/number_value.hpp"
 #include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"

@@ -14,8 +14,9 @@
 
 #include "calculator/calculator.hpp"
 #include "calculator/calculator_scenario.hpp"
-#include "console/key_text.hpp"
-#include "console/write_through_file.hpp"
+#include "console/output/write_through_file.hpp"
+#include "console/screen/key_text.hpp"
+#include "support/string_streams.hpp"
 
 namespace ormalith::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/key_text.hpp"
+#include "console/screen/key_text.hpp"
 
 namespace ormalith::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/key_text.hpp"
+#include "console/screen/key_text.hpp"
 
 namespace ormalith::testing {
 namespace {

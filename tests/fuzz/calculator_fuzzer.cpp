@@ -15,13 +15,14 @@
 
 #include "calculator/calculator.hpp"
 #include "calendar/runtime_failure.hpp"
-#include "console/byte_sink.hpp"
-#include "console/console.hpp"
-#include "console/in_memory_console.hpp"
-#include "console/key_text.hpp"
-#include "console/stdout_printer.hpp"
+#include "console/output/byte_sink.hpp"
+#include "console/output/stdout_printer.hpp"
+#include "console/screen/console.hpp"
+#include "console/screen/key_text.hpp"
 #include "datetext/program_state.hpp"
 #include "fuzz_input.hpp"
+#include "support/in_memory_console.hpp"
+#include "support/string_streams.hpp"
 
 namespace {
 

@@ -19,16 +19,18 @@
 #include "calendar/hebrew_text.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "calendar/solar.hpp"
-#include "console/byte_sink.hpp"
-#include "console/clock.hpp"
-#include "console/platform.hpp"
-#include "console/utf8_text.hpp"
+#include "console/output/byte_sink.hpp"
+#include "console/output/utf8_text.hpp"
+#include "console/system/clock.hpp"
+#include "console/system/platform.hpp"
 #include "datetext/number_value.hpp"
 #include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 #include "frontend/help_screen.hpp"
 #include "fuzz_input.hpp"
+#include "support/clocks.hpp"
+#include "support/string_streams.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../frontend/filter_differential.hpp"
+#include "frontend/filter/filter_differential.hpp"
 #include "fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "console/byte_sink.hpp"
-#include "console/clock.hpp"
-#include "console/platform.hpp"
-#include "console/stdout_printer.hpp"
+#include "console/output/byte_sink.hpp"
+#include "console/output/stdout_printer.hpp"
+#include "console/system/clock.hpp"
+#include "console/system/platform.hpp"
 #include "datetext/program_state.hpp"
+#include "support/clocks.hpp"
+#include "support/string_streams.hpp"
 
 namespace ormalith::testing {
 

@@ -1,0 +1,103 @@
+#include "console/output/byte_sink.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "console/system/ending_signals.hpp"
+#include "console/system/errno_failure.hpp"
+
+namespace ormalith {
+
+FdSink::FdSink(int fd, std::size_t capacity)
+    : fd_(fd), capacity_(std::max<std::size_t>(capacity, 1)), buffer_(new char[capacity_]) {
+    room_ = buffer_.get();
+    room_end_ = buffer_.get() + capacity_;
+}
+
+FdSink::~FdSink() {
+    // Whoever needs to know about a failed write flushes explicitly; a destructor must not
+    // throw.
+    try {
+        flush();
+    } catch (...) {
+    }
+}
+
+void FdSink::write(std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(room_end_ - room_)) {
+        flush();
+        if (bytes.size() >= capacity_) {
+            write_all(bytes);
+            return;
+        }
+    }
+    room_ = std::copy_n(bytes.data(), bytes.size(), room_);
+}
+
+char* FdSink::make_room(std::size_t size) {
+    flush();
+    return size <= capacity_ ? room_ : nullptr;
+}
+
+void FdSink::flush() {
+    const std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
+    if (waiting.empty()) {
+        return;
+    }
+    // The buffer is emptied even when the write fails, so that a failure is reported once
+    // and not again from the destructor.
+    room_ = buffer_.get();
+    write_all(waiting);
+}
+
+void FdSink::write_all(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (ending_signal_received() != 0) {
+            keep_unwritten(bytes);
+            throw_if_ending_signal();
+        }
+        ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw failure_from_errno(errno, "write to standard output");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void FdSink::keep_unwritten(std::string_view bytes) noexcept {
+    // The bytes are the buffer's own (from flush) or a large piece of the caller's; as many as
+    // the buffer holds are kept.
+    const std::size_t kept = std::min(bytes.size(), capacity_);
+    std::memmove(buffer_.get(), bytes.data(), kept);
+    room_ = buffer_.get() + kept;
+}
+
+void FdSink::write_out_without_waiting() noexcept {
+    std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
+    room_ = buffer_.get();
+    const int flags = ::fcntl(fd_, F_GETFL);
+    const bool made_non_blocking =
+        flags >= 0 && (flags & O_NONBLOCK) == 0 && ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) == 0;
+    while (!waiting.empty()) {
+        const ssize_t written = ::write(fd_, waiting.data(), waiting.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;  // full (EAGAIN) or failed: the rest is dropped
+        }
+        waiting.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (made_non_blocking) {
+        ::fcntl(fd_, F_SETFL, flags);
+    }
+}
+
+}  // namespace ormalith

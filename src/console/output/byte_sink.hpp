@@ -1,0 +1,84 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ormalith {
+
+// Where standard-output text goes: a file descriptor in the program, a string in tests.
+class ByteSink {
+  public:
+    virtual ~ByteSink() = default;
+    virtual void write(std::string_view bytes) = 0;
+    // Pushes buffered bytes out; a failure to write is a RuntimeFailure.
+    virtual void flush() = 0;
+    // Before the program ends on a signal: writes out what the destination takes at once,
+    // never waiting for it, and drops the rest. Never throws.
+    virtual void write_out_without_waiting() noexcept {
+        try {
+            flush();
+        } catch (...) {
+        }
+    }
+
+    // The same as write. Bytes that fit in the free room of a buffering sink are copied there
+    // at once: the filter writes several short pieces for every line, and they cost no call.
+    void put(std::string_view bytes) {
+        if (bytes.size() < static_cast<std::size_t>(room_end_ - room_)) {
+            room_ = std::copy_n(bytes.data(), bytes.size(), room_);
+            return;
+        }
+        write(bytes);
+    }
+
+    // Room for at least size bytes right after the bytes written, where a caller may build
+    // bytes in place and then pass their end to wrote; null for a sink that keeps no buffer
+    // (or none that large), where the caller builds them elsewhere and puts them.
+    char* room_for(std::size_t size) {
+        if (size <= static_cast<std::size_t>(room_end_ - room_)) {
+            return room_;
+        }
+        return make_room(size);
+    }
+    void wrote(char* end) { room_ = end; }
+
+  protected:
+    // Empties the buffer (if any) so that it has room for size bytes; the room, or null.
+    virtual char* make_room(std::size_t) { return nullptr; }
+
+    // A buffering sink keeps here the free room of its buffer, which put fills; a sink
+    // without a buffer leaves both null, and put always calls write.
+    char* room_ = nullptr;
+    char* room_end_ = nullptr;
+};
+
+// Buffers bytes for a file descriptor and writes them in large blocks. Every write error
+// (a full disk, a closed pipe) is raised as a RuntimeFailure with its errno's number. A write
+// that waits (a pipe nobody reads) stops when an ending signal comes (see EndingSignalWatch):
+// the bytes not written stay in the buffer for write_out_without_waiting, and EndingSignal is
+// raised.
+class FdSink final : public ByteSink {
+  public:
+    explicit FdSink(int fd, std::size_t capacity = 1 << 16);
+    ~FdSink() override;
+    FdSink(const FdSink&) = delete;
+    FdSink& operator=(const FdSink&) = delete;
+
+    void write(std::string_view bytes) override;
+    void flush() override;
+    void write_out_without_waiting() noexcept override;
+
+  private:
+    char* make_room(std::size_t size) override;
+    void write_all(std::string_view bytes);
+    void keep_unwritten(std::string_view bytes) noexcept;
+
+    int fd_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;  // the bytes waiting are those before room_
+};
+
+}  // namespace ormalith

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "console/output/byte_sink.hpp"
+
+namespace ormalith {
+
+// Standard output with the console's printing rules: CR LF line ends; a piece that does not
+// fit in the columns left up to column 80 of a line that is not empty is preceded by a line
+// end; a text printed "with a comma" is padded to the next print zone of 14 columns.
+//
+// On a terminal the column is the cursor's, which wraps at 80, and every line end flushes;
+// on a redirected output the column counts every character since the last line end, so it can
+// pass 80, and output goes out in large blocks.
+class StdoutPrinter {
+  public:
+    StdoutPrinter(ByteSink& sink, bool is_terminal) : sink_(sink), is_terminal_(is_terminal) {}
+
+    // One piece, placed by the 80-column rule.
+    void print(std::string_view piece);
+    // A piece printed with a comma after it: the piece, then blanks up to the next zone.
+    void print_in_zone(std::string_view piece);
+    // Text written as it stands, without the 80-column rule (the filter's echoed line).
+    void write_text(std::string_view text);
+    // The same for a text whose count of characters the caller knows.
+    void write_text(std::string_view text, std::size_t characters) {
+        sink_.put(text);
+        advance_column(characters);
+    }
+    // Text that the line editor's echo has already put on the screen: it moves the column as
+    // written text does, without being written again.
+    void count_echoed(std::string_view text);
+    // Bytes for the terminal that take no column: the line editor's echo and cursor moves,
+    // which it accounts for itself. They go out at once.
+    void write_to_terminal(std::string_view bytes);
+    // The line end, a piece of length 0 for the 80-column rule.
+    void line_end() {
+        if (column_ > line_width) {
+            write_line_end();
+        }
+        write_line_end();
+    }
+    // A whole line: the piece and a line end.
+    void print_line(std::string_view piece) {
+        print(piece);
+        line_end();
+    }
+
+    // A whole line built in place, for a text of at most line_width characters at the start of
+    // a line, to which the 80-column rule adds nothing: room for size bytes (null where the
+    // output keeps no buffer); the caller writes the text there and passes its bounds to
+    // end_line_in_place, which counts the characters (one for each byte: ASCII) and writes the
+    // line end.
+    char* line_room(std::size_t size) { return sink_.room_for(size); }
+    void end_line_in_place(const char* start, char* end) {
+        sink_.wrote(end);
+        advance_column(static_cast<std::size_t>(end - start));
+        line_end();
+    }
+
+    void flush() { sink_.flush(); }
+    // What the output takes at once, before the program ends on a signal; never waits.
+    void flush_without_waiting() noexcept { sink_.write_out_without_waiting(); }
+    std::size_t column() const { return column_; }
+    bool is_terminal() const { return is_terminal_; }
+
+    static constexpr std::size_t line_width = 80;
+    static constexpr std::size_t zone_width = 14;
+
+  private:
+    void advance_column(std::size_t characters) {
+        column_ += characters;
+        if (is_terminal_) {
+            column_ %= line_width;
+        }
+    }
+    void write_line_end() {
+        sink_.put("\r\n");
+        column_ = 0;
+        if (is_terminal_) {
+            sink_.flush();
+        }
+    }
+
+    ByteSink& sink_;
+    bool is_terminal_;
+    std::size_t column_ = 0;
+};
+
+}  // namespace ormalith

@@ -1,0 +1,275 @@
+#include "console/screen/terminal_console.hpp"
+
+#include <curses.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+#include "calendar/runtime_failure.hpp"
+#include "console/screen/code_page.hpp"
+#include "console/screen/key_decoder.hpp"
+#include "console/screen/key_mapping.hpp"
+#include "console/screen/key_text.hpp"
+#include "console/screen/terminal_capabilities.hpp"
+
+namespace ormalith {
+
+namespace {
+
+volatile std::sig_atomic_t received_signal = 0;
+
+extern "C" void note_termination_signal(int number) {
+    received_signal = number;
+}
+
+constexpr int termination_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction earlier_actions[std::size(termination_signals)];
+
+void install_signal_handlers() {
+    struct sigaction action {};
+    action.sa_handler = note_termination_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a waiting key read returns at once
+    for (std::size_t i = 0; i < std::size(termination_signals); ++i) {
+        sigaction(termination_signals[i], &action, &earlier_actions[i]);
+    }
+}
+
+void restore_signal_handlers() {
+    for (std::size_t i = 0; i < std::size(termination_signals); ++i) {
+        sigaction(termination_signals[i], &earlier_actions[i], nullptr);
+    }
+}
+
+// The text console's colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 light grey) in curses terms.
+short curses_colour(int console_colour) {
+    static constexpr short colours[] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                        COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    return colours[console_colour & 7];
+}
+
+TerminalInput input_of(int kind, wint_t code) {
+    return TerminalInput{kind == KEY_CODE_YES, static_cast<std::uint32_t>(code)};
+}
+
+bool is_resize(const TerminalInput& input) {
+    return input.is_key_code && input.code == KEY_RESIZE;
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock), utf8_(utf8) {
+    // Keys come from standard input. Closed, or a file or a pipe, it would never deliver Esc,
+    // and the calculator would wait for it for ever (a closed one would even become the log).
+    if (::isatty(STDIN_FILENO) != 1) {
+        throw RuntimeFailure(failure_number::device_io_error,
+                             "the calculator reads its keys from a terminal");
+    }
+    // The screen goes to standard output: anything else would take the frame in its place.
+    if (::isatty(STDOUT_FILENO) != 1) {
+        throw RuntimeFailure(failure_number::device_io_error,
+                             "the calculator shows its screen on a terminal");
+    }
+    require_addressable_terminal();
+    // The size is the window's own, never LINES and COLUMNS from the environment, which go
+    // stale at the first resize. (ncurses' use_env(FALSE) would take the terminal
+    // description's size instead, and stop following resizes.)
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
+    // Installed first, so that ncurses leaves these signals to the program.
+    install_signal_handlers();
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) {
+        restore_signal_handlers();
+        throw RuntimeFailure(failure_number::device_io_error,
+                             "the terminal cannot be used for the calculator");
+    }
+    active_ = true;
+    has_alternate_screen_ = has_alternate_screen();
+    set_escdelay(escape_delay_milliseconds);
+    cbreak();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    curs_set(0);
+    if (has_colors()) {
+        start_color();
+        has_colours_ = true;
+    }
+}
+
+TerminalConsole::~TerminalConsole() {
+    close();
+}
+
+void TerminalConsole::close() {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    restore_signal_handlers();
+    curs_set(1);
+    endwin();
+    if (!has_alternate_screen_) {
+        // The frame would stay around the shell's prompt: the screen is left cleared, in grey
+        // on black, with the cursor at the top.
+        clear_in_grey_on_black();
+    }
+    delscreen(screen_);
+    screen_ = nullptr;
+    std::fflush(stdout);
+}
+
+void TerminalConsole::throw_if_signalled() const {
+    if (received_signal != 0) {
+        throw TerminationSignal(static_cast<int>(received_signal));
+    }
+}
+
+std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) {
+    if (put_back_) {
+        const TerminalInput input = *put_back_;
+        put_back_.reset();
+        return input;
+    }
+    wtimeout(stdscr, 0);
+    wint_t code = 0;
+    int kind = wget_wch(stdscr, &code);
+    if (kind != ERR) {
+        return input_of(kind, code);
+    }
+    if (wait_milliseconds == 0) {
+        return std::nullopt;
+    }
+    // The wait is a poll of the terminal itself, so that a terminal that is gone is told from
+    // one that is quiet: a hang-up or an error ends the calculator instead of a read that
+    // fails at once, again and again.
+    pollfd terminal{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&terminal, 1, wait_milliseconds);
+    if (ready > 0 && (terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        throw RuntimeFailure(failure_number::device_io_error,
+                             "the terminal is gone (hang-up or end of input)");
+    }
+    if (ready == 0) {
+        return std::nullopt;
+    }
+    throw_if_signalled();
+    kind = wget_wch(stdscr, &code);
+    if (kind != ERR) {
+        return input_of(kind, code);
+    }
+    return std::nullopt;
+}
+
+std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
+    throw_if_signalled();
+    // Only a read that waits shows the screen: whatever the user sees was drawn after the
+    // keyboard was drained, so no key typed in answer to it is drained away.
+    if (wait) {
+        present(screen);
+    }
+    const std::optional<TerminalInput> input = next_input(wait ? read_wait_milliseconds : 0);
+    throw_if_signalled();
+    if (!input) {
+        return "";
+    }
+    if (is_resize(*input)) {
+        repaint_needed_ = true;
+        present(screen);
+        return "";
+    }
+    // Alt+key and the terminal's escape sequences arrive as Esc and the bytes behind it
+    // within the escape delay; a lone Esc has nothing behind it.
+    DecodedKey decoded =
+        decode_key(*input, [this] { return next_input(escape_delay_milliseconds); });
+    put_back_ = decoded.put_back;
+    if (too_small_) {
+        // The screen cannot be seen: its keys mean nothing yet, but Esc leaves.
+        if (decoded.text == key::escape) {
+            throw QuitRequest{};
+        }
+        return "";
+    }
+    return decoded.text;
+}
+
+void TerminalConsole::beep() {
+    ::beep();
+}
+
+short TerminalConsole::colour_pair(int foreground, int background) {
+    auto key = std::make_pair(foreground & 7, background & 7);
+    auto found = pairs_.find(key);
+    if (found != pairs_.end()) {
+        return found->second;
+    }
+    const short pair = static_cast<short>(pairs_.size() + 1);
+    if (pair >= COLOR_PAIRS) {
+        return 0;
+    }
+    init_pair(pair, curses_colour(key.first), curses_colour(key.second));
+    pairs_.emplace(key, pair);
+    return pair;
+}
+
+void TerminalConsole::draw_enlarge_request() {
+    attr_set(A_NORMAL, 0, nullptr);
+    erase();
+    const std::string request = "Please enlarge the terminal to 80 x 24 (it is " +
+                                std::to_string(COLS) + " x " + std::to_string(LINES) + ").";
+    mvaddnstr(0, 0, request.c_str(), COLS);
+    if (LINES > 1) {
+        mvaddnstr(1, 0, "Esc - quit", COLS);
+    }
+    refresh();
+}
+
+void TerminalConsole::present(const ScreenModel& screen) {
+    if (!repaint_needed_ && screen.generation() == shown_generation_) {
+        return;
+    }
+    const bool was_too_small = too_small_;
+    too_small_ = LINES < ScreenModel::rows - 1 || COLS < ScreenModel::columns;
+    if (too_small_) {
+        draw_enlarge_request();
+        repaint_needed_ = false;
+        return;
+    }
+    if (was_too_small || repaint_needed_) {
+        attr_set(A_NORMAL, 0, nullptr);
+        erase();
+        clearok(stdscr, TRUE);
+    }
+    // Nothing is ever shown on the model's first row: a terminal one row short shows rows 2
+    // to 25.
+    const int first_row = LINES < ScreenModel::rows ? 2 : 1;
+    for (int row = first_row; row <= ScreenModel::rows; ++row) {
+        for (int column = 1; column <= ScreenModel::columns; ++column) {
+            const ScreenCell& cell = screen.cell(row, column);
+            attr_t attributes = A_NORMAL;
+            if (cell.foreground & 16) {
+                attributes |= A_BLINK;
+            }
+            if (cell.foreground & 8) {
+                attributes |= A_BOLD;
+            }
+            const short pair = has_colours_ ? colour_pair(cell.foreground, cell.background) : 0;
+            attr_set(attributes, pair, nullptr);
+            const std::string glyph = pc_character_text(cell.code, utf8_);
+            // The bottom right cell cannot be written without scrolling in some terminals;
+            // an error there changes nothing.
+            mvaddstr(row - first_row, column - 1, glyph.c_str());
+        }
+    }
+    refresh();
+    repaint_needed_ = false;
+    shown_generation_ = screen.generation();
+}
+
+}  // namespace ormalith

@@ -1,0 +1,34 @@
+#include "frontend/filter/byte_source.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "console/system/ending_signals.hpp"
+#include "console/system/errno_failure.hpp"
+
+namespace ormalith {
+
+std::size_t FdSource::read(char* buffer, std::size_t size) {
+    if (flush_before_waiting_) {
+        throw_if_ending_signal();
+        if (!input_ready(fd_)) {
+            flush_before_waiting_();
+            wait_for_input(fd_);
+        }
+    }
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            throw failure_from_errno(errno, "read from standard input");
+        }
+        throw_if_ending_signal();
+    }
+}
+
+}  // namespace ormalith

@@ -1,0 +1,168 @@
+#include "frontend/filter/date_filter.hpp"
+
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "calendar/runtime_failure.hpp"
+#include "console/output/byte_sink.hpp"
+#include "console/system/ending_signals.hpp"
+#include "console/system/platform.hpp"
+#include "datetext/program_state.hpp"
+#include "frontend/filter/byte_source.hpp"
+#include "frontend/filter/echo_capabilities.hpp"
+#include "frontend/filter/filter_conversion.hpp"
+#include "frontend/filter/filter_line.hpp"
+#include "frontend/filter/line_editor.hpp"
+#include "frontend/filter/line_reader.hpp"
+#include "frontend/filter/typed_line_reader.hpp"
+#include "frontend/filter/typing_terminal.hpp"
+
+namespace ormalith {
+
+namespace {
+
+void report_failure(const RuntimeFailure& failure) {
+    const std::string line = "ormalith: " + failure_description(failure.number()) + " (error " +
+                             std::to_string(failure.number()) + "): " + failure.what() + "\n";
+    (void)!::write(STDERR_FILENO, line.data(), line.size());
+}
+
+// The filter's one handler of run-time failures. It writes a line end to standard output (if
+// that still can be written) and returns the exit status: 0 at the end of the input, and 1,
+// with one line on standard error naming the failure, for any other failure, a failed write
+// of that last line end included.
+int filter_error_exit(const RuntimeFailure& failure, StdoutPrinter& out) {
+    std::optional<RuntimeFailure> write_failure;
+    try {
+        out.line_end();
+        out.flush();
+    } catch (const RuntimeFailure& failed) {
+        write_failure = failed;
+    }
+    if (failure.number() != failure_number::input_past_end) {
+        report_failure(failure);
+        return 1;
+    }
+    if (write_failure) {
+        report_failure(*write_failure);
+        return 1;
+    }
+    return 0;
+}
+
+[[noreturn]] void raise_end_of_input() {
+    throw RuntimeFailure(failure_number::input_past_end, "end of standard input");
+}
+
+// Lines from a file or a pipe, or typed at a terminal that the program could not take over
+// (the terminal itself then echoes them). Typed lines go out one by one: the typist waits for
+// each, and a kill or a hang-up must not take completed lines with it. Otherwise the output
+// goes in large blocks, and whatever is converted is written out before a read that would wait
+// for more input (a growing file behind tail -f), and before the program ends on a signal.
+int convert_stream(FilterLineCycle& cycle, Platform& platform) {
+    FdSource source(platform.input_fd, [&platform] { platform.out.flush(); });
+    LineReader reader(source);
+    InputLine line;
+    for (;;) {
+        const LineOutcome outcome = cycle.convert_next_line(reader, line);
+        if (outcome == LineOutcome::input_ended) {
+            raise_end_of_input();
+        }
+        if (outcome == LineOutcome::run_ended) {
+            platform.out.flush();
+            return 0;
+        }
+        if (platform.input_is_terminal) {
+            platform.out.flush();
+        }
+    }
+}
+
+int filter_stream(FilterLineCycle& cycle, Platform& platform) {
+    EndingSignalWatch watch;
+    try {
+        try {
+            return convert_stream(cycle, platform);
+        } catch (const RuntimeFailure& failure) {
+            return filter_error_exit(failure, platform.out);
+        }
+    } catch (const EndingSignal& signal) {
+        // What the output takes without waiting: a paused pipe must not hold back the end.
+        platform.out.flush_without_waiting();
+        end_by_signal(signal.number());
+    }
+}
+
+// Lines typed at a terminal: the program echoes them itself, with the terminal's own moves.
+// Where standard output is that terminal, the converted dates appear on the line of the typed
+// one; otherwise the echo goes to the terminal and standard output gets each whole line.
+int filter_typed_lines(FilterLineCycle& cycle, Platform& platform, int echo_fd) {
+    const bool output_alongside = echo_fd == STDOUT_FILENO;
+    FdSink echo_sink(echo_fd, 1 << 12);
+    auto write_echo = [&](std::string_view bytes) {
+        if (output_alongside) {
+            platform.out.write_to_terminal(bytes);
+        } else {
+            echo_sink.put(bytes);
+            echo_sink.flush();
+        }
+    };
+    LineEditor editor(echo_capabilities_of_terminal(), window_columns(echo_fd), platform.utf8);
+    TypedLineReader reader(platform.input_fd, std::move(editor), write_echo, echo_fd,
+                           output_alongside ? &platform.out : nullptr);
+    InputLine line;
+    while (reader.read_line(line)) {
+        if (!cycle.convert_line(line, output_alongside)) {
+            platform.out.flush();
+            return 0;
+        }
+        platform.out.flush();
+    }
+    raise_end_of_input();
+}
+
+// Closes the descriptor when the filter ends.
+class OwnedDescriptor {
+  public:
+    explicit OwnedDescriptor(int fd) : fd_(fd) {}
+    ~OwnedDescriptor() {
+        if (fd_ != -1) {
+            ::close(fd_);
+        }
+    }
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+int run_date_filter(ProgramState& state, Platform& platform) {
+    const FilterOptions options = start_filter_options(state, state.command_tail);
+    FilterLineCycle cycle(state, options, platform.out);
+    try {
+        if (platform.input_is_terminal) {
+            const OwnedDescriptor echo_terminal(
+                platform.out.is_terminal() ? -1 : open_terminal_for_echo(platform.input_fd));
+            const int echo_fd = platform.out.is_terminal() ? STDOUT_FILENO : echo_terminal.get();
+            if (echo_fd != -1) {
+                TypingTerminal terminal(platform.input_fd, echo_fd);
+                if (terminal.active()) {
+                    return filter_typed_lines(cycle, platform, echo_fd);
+                }
+            }
+        }
+        return filter_stream(cycle, platform);
+    } catch (const RuntimeFailure& failure) {
+        return filter_error_exit(failure, platform.out);
+    }
+}
+
+}  // namespace ormalith

@@ -1,0 +1,42 @@
+#include "frontend/filter/input_field.hpp"
+
+#include "console/output/byte_scan.hpp"
+
+namespace ormalith {
+
+namespace {
+
+// Tabs are blanks by the time a line gets here, and a line holds no line feed; they are
+// skipped all the same, as the field rules name them.
+bool is_leading_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+}  // namespace
+
+InputField input_field_of(std::string_view line) {
+    std::size_t start = 0;
+    while (start < line.size() && is_leading_blank(line[start])) {
+        ++start;
+    }
+    std::string_view rest = line.substr(start);
+
+    if (!rest.empty() && rest.front() == '"') {
+        rest.remove_prefix(1);
+        const std::size_t close = rest.find('"');
+        if (close == std::string_view::npos) {
+            return {rest, false};
+        }
+        const std::string_view after = rest.substr(close + 1);
+        const bool only_blanks = after.find_first_not_of(' ') == std::string_view::npos;
+        return {rest.substr(0, close), !only_blanks};
+    }
+
+    if (find_any_byte<','>(rest.data(), rest.size()) != rest.size()) {
+        return {{}, true};
+    }
+    const std::size_t last = rest.find_last_not_of(' ');
+    return {last == std::string_view::npos ? std::string_view{} : rest.substr(0, last + 1), false};
+}
+
+}  // namespace ormalith
