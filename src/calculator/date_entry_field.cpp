@@ -13,10 +13,12 @@ namespace {
 
 constexpr std::size_t full_length = 10;
 
+// The field holds four-digit years only: a computed Hebrew date of a later year (Gregorian
+// 12-31-9999 is in Hebrew 13760) counts as no computed date, as before any computation.
 bool hebrew_date_recallable(const ProgramState& program) {
     const CalendarDate& last = program.hebrew_register;
     return program.input_calendar == CalendarKind::hebrew && last.month > 0 && last.day > 0 &&
-           last.year > 0;
+           last.year > 0 && last.year <= 9999;
 }
 
 // The hyphen typed by the user: it ends a one-digit month or day early by padding it with a
