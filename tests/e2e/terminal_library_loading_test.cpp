@@ -14,19 +14,19 @@ namespace {
 
 using ormalith::testing::BinaryResult;
 using ormalith::testing::run_shell;
+using ormalith::testing::shell_quoted;
 
-const std::string binary = std::string("'") + ORMALITH_BINARY + "'";
+const std::string binary = shell_quoted(ORMALITH_BINARY);
 
-// The libraries the dynamic loader opened for the command, as LD_DEBUG=files lists them on
-// standard error.
-bool loads_a_terminal_library(const BinaryResult& run) {
-    return run.errors.find("libncursesw") != std::string::npos ||
-           run.errors.find("libtinfo") != std::string::npos;
+// Whether the dynamic loader's report (LD_DEBUG=files) names a terminal library.
+bool names_a_terminal_library(const std::string& report) {
+    return report.find("libncursesw") != std::string::npos ||
+           report.find("libtinfo") != std::string::npos;
 }
 
 TEST(TerminalLibraries, AreNotLoadedByCommandsThatDrawNoScreen) {
     struct Case {
-        const char* command;  // run by /bin/sh, standard input a pipe unless it says otherwise
+        const char* command;  // standard input is a pipe unless the command says otherwise
         const char* output_start;
     };
     const Case cases[] = {
@@ -42,40 +42,58 @@ TEST(TerminalLibraries, AreNotLoadedByCommandsThatDrawNoScreen) {
         SCOPED_TRACE(c.command);
         const BinaryResult run =
             run_shell("printf 'Born 03-15-1990\\n' | LD_DEBUG=files " + binary + " " + c.command);
-        EXPECT_FALSE(loads_a_terminal_library(run)) << run.errors;
+        EXPECT_FALSE(names_a_terminal_library(run.errors)) << run.errors;
         EXPECT_EQ(run.output.rfind(c.output_start, 0), 0u) << run.output;
     }
 }
 
-// A terminal for the calculator (script's pseudo-terminal) in a mount namespace where the
-// ncurses library file is empty, so that it cannot be loaded.
+// The real file of a library the dynamic loader's cache names.
+std::string library_file(const std::string& soname) {
+    const BinaryResult found = run_shell("readlink -f \"$(ldconfig -p | awk '$1 == \"" + soname +
+                                         "\" && /x86-64/ { print $NF; exit }')\"");
+    return found.output.substr(0, found.output.find('\n'));
+}
+
+// The command run by /bin/sh in a mount namespace where the file reads as empty.
+std::string with_file_emptied(const std::string& file, const std::string& command) {
+    return "unshare -m sh -c " +
+           shell_quoted("mount --bind /dev/null " + shell_quoted(file) + " && " + command);
+}
+
+bool files_can_be_emptied() {
+    return run_shell("unshare -m sh -c 'mount --bind /dev/null /dev/null' 2>/dev/null")
+               .exit_status == 0;
+}
+
+// The calculator on a terminal (script's pseudo-terminal, which runs the command with $SHELL:
+// /bin/sh, which needs neither library), with one of the libraries unusable.
 TEST(TerminalLibraries, ACalculatorThatCannotLoadThemFailsInOneLine) {
-    const std::string library =
-        run_shell(
-            "readlink -f \"$(ldconfig -p | awk '/libncursesw\\.so\\.6 .*x86-64/ "
-            "{ print $NF; exit }')\"")
-            .output;
-    if (library.empty() || run_shell("unshare -m true").exit_status != 0) {
+    if (!files_can_be_emptied()) {
         GTEST_SKIP() << "no mount namespace here (unshare -m needs root): the failure to load "
                         "ncurses is not tried";
     }
-    char pattern[] = "/tmp/ormalith-no-curses-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string directory = pattern;
-    const std::string library_file = library.substr(0, library.find('\n'));
-    const BinaryResult run = run_shell(
-        "cd " + directory + " && unshare -m sh -c 'mount --bind /dev/null " + library_file +
-        " && timeout 20 script -qec \"" + ORMALITH_BINARY + " /c\" /dev/null' </dev/null");
-    EXPECT_EQ(run.exit_status, 1) << run.output << run.errors;
-    // The terminal shows standard error's one line, with the loader's reason.
-    const std::string expected =
-        "ormalith: device I/O error (error 57): the terminal library cannot be loaded: ";
-    EXPECT_EQ(run.output.rfind(expected, 0), 0u) << run.output;
-    EXPECT_NE(run.output.find("libncursesw.so.6", expected.size()), std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
-    EXPECT_FALSE(std::filesystem::exists(directory + "/ormalith.log"));
-    std::filesystem::remove_all(directory);
+    for (const std::string soname : {"libncursesw.so.6", "libtinfo.so.6"}) {
+        SCOPED_TRACE(soname);
+        const std::string file = library_file(soname);
+        ASSERT_FALSE(file.empty());
+        char pattern[] = "/tmp/ormalith-no-curses-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string directory = pattern;
+        const BinaryResult run =
+            run_shell("cd " + shell_quoted(directory) + " && " +
+                      with_file_emptied(file, "SHELL=/bin/sh timeout 20 script -qec " +
+                                                  shell_quoted(binary + " /c") + " /dev/null") +
+                      " </dev/null");
+        EXPECT_EQ(run.exit_status, 1) << run.output << run.errors;
+        // The terminal shows standard error's one line, with the loader's reason.
+        const std::string expected =
+            "ormalith: device I/O error (error 57): the terminal library cannot be loaded: ";
+        EXPECT_EQ(run.output.rfind(expected, 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(soname, expected.size()), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(directory + "/ormalith.log"));
+        std::filesystem::remove_all(directory);
+    }
 }
 
 }  // namespace
