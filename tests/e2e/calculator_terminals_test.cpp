@@ -306,11 +306,22 @@ TEST(CalculatorTerminals, ATerminalThatDisappearsWithoutAHangUpEndsTheCalculator
     TerminalSetup setup = terminal("xterm-256color", 24);
     setup.launcher = "setsid -w";  // no controlling terminal: no SIGHUP when it goes
     TerminalSetupSession session(setup);
+    int pid = 0;
+    ASSERT_TRUE(
+        TerminalSetupSession::wait_until([&] { return (pid = session.calculator_pid()); }, 15s));
+    // In a session of its own it outlives the tmux server: whatever this test finds, a
+    // calculator left running is ended here.
+    struct EndsLeftover {
+        int pid;
+        ~EndsLeftover() {
+            if (!is_gone(pid)) {
+                ::kill(pid, SIGKILL);
+            }
+        }
+    } ends_leftover{pid};
     ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
     session.send_bytes("x");
     ASSERT_TRUE(session.wait_for("Esc - quit")) << session.screen();
-    const int pid = session.calculator_pid();
-    ASSERT_NE(pid, 0);
     const double before = processor_seconds(pid);
     session.kill_server();
     double used = before;
@@ -323,9 +334,6 @@ TEST(CalculatorTerminals, ATerminalThatDisappearsWithoutAHangUpEndsTheCalculator
             return is_gone(pid);
         },
         2s);
-    if (!gone) {
-        ::kill(pid, SIGKILL);
-    }
     ASSERT_TRUE(gone) << "still running after the terminal went";
     EXPECT_LT(used - before, 0.5);
     const std::string error = session.file("stderr");
