@@ -96,4 +96,39 @@ TEST(TerminalLibraries, ACalculatorThatCannotLoadThemFailsInOneLine) {
     }
 }
 
+// Lines typed at a terminal (script's pseudo-terminal): the typed filter's editing reads the
+// terminal description, from libtinfo alone.
+TEST(TerminalLibraries, TheTypedFilterLoadsTheTerminalDescriptionsAlone) {
+    char pattern[] = "/tmp/ormalith-typed-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string directory = pattern;
+    const std::string report = directory + "/loader";
+    const BinaryResult run =
+        run_shell("printf '03-15-1990\\r\\r' | TERM=xterm SHELL=/bin/sh timeout 20 script -qec " +
+                  shell_quoted("LD_DEBUG=files LD_DEBUG_OUTPUT=" + shell_quoted(report) + " " +
+                               binary + " /g") +
+                  " /dev/null");
+    EXPECT_EQ(run.exit_status, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("12-18-5750"), std::string::npos) << run.output;
+    const std::string loaded = run_shell("cat " + shell_quoted(report) + ".*").output;
+    EXPECT_NE(loaded.find("libtinfo.so.6"), std::string::npos) << loaded;
+    EXPECT_EQ(loaded.find("libncursesw"), std::string::npos) << loaded;
+    std::filesystem::remove_all(directory);
+}
+
+// Without the terminal descriptions the typed filter echoes without the terminal's moves.
+TEST(TerminalLibraries, TheTypedFilterConvertsWithoutThem) {
+    if (!files_can_be_emptied()) {
+        GTEST_SKIP() << "no mount namespace here (unshare -m needs root): the typed filter "
+                        "without libtinfo is not tried";
+    }
+    const BinaryResult run =
+        run_shell("printf '03-15-1990\\r\\r' | " +
+                  with_file_emptied(library_file("libtinfo.so.6"),
+                                    "TERM=xterm SHELL=/bin/sh timeout 20 script -qec " +
+                                        shell_quoted(binary + " /g") + " /dev/null"));
+    EXPECT_EQ(run.exit_status, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("12-18-5750"), std::string::npos) << run.output;
+}
+
 }  // namespace
