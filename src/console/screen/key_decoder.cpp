@@ -1,10 +1,9 @@
 #include "console/screen/key_decoder.hpp"
 
-#include <curses.h>
-
 #include <string_view>
 
 #include "console/screen/key_text.hpp"
+#include "console/system/curses_library.hpp"
 
 namespace ormalith {
 

@@ -1,8 +1,7 @@
 #include "console/screen/key_mapping.hpp"
 
-#include <curses.h>
-
 #include "console/screen/key_text.hpp"
+#include "console/system/curses_library.hpp"
 
 namespace ormalith {
 

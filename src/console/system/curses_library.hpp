@@ -63,6 +63,9 @@ struct TerminfoLibrary {
     int (*putp)(const char* text) = nullptr;
     Terminal* (*set_curterm)(Terminal* terminal) = nullptr;
     int (*del_curterm)(Terminal* terminal) = nullptr;
+    Terminal** cur_term = nullptr;  // where the description set up last is kept
+
+    Terminal* current_terminal() const { return *cur_term; }
 };
 
 struct CursesLibrary {
