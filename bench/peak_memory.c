@@ -1,10 +1,12 @@
 /* Runs a command with this process's standard input and output and reports the command's peak
- * resident memory on standard error as "peak_memory_kib N". Exits with the command's status.
+ * resident memory on standard error as "peak_memory_kib N", and the time from its start to its
+ * end as "elapsed_ns N". Exits with the command's status.
  *
  *   peak_memory COMMAND [ARGUMENT...] */
 
 #include <stdio.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
         fputs("usage: peak_memory COMMAND [ARGUMENT...]\n", stderr);
         return 2;
     }
+    struct timespec start, end;
+    clock_gettime(CLOCK_MONOTONIC, &start);
     const pid_t child = fork();
     if (child < 0) {
         perror("fork");
@@ -30,6 +34,8 @@ int main(int argc, char** argv) {
         perror("wait4");
         return 2;
     }
-    fprintf(stderr, "peak_memory_kib %ld\n", usage.ru_maxrss);
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    fprintf(stderr, "peak_memory_kib %ld\nelapsed_ns %lld\n", usage.ru_maxrss,
+            (long long)(end.tv_sec - start.tv_sec) * 1000000000 + (end.tv_nsec - start.tv_nsec));
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
