@@ -292,13 +292,13 @@ static int convert_line(const char* line, size_t length, int continues) {
     const size_t n = end - start;
     size_t from = 0;
     while (from < n) {
-        size_t first = from;
-        while (first < n && field[first] != '-' && field[first] != '/') {
-            ++first;
-        }
-        if (first == n) {
+        const char* const dash = memchr(field + from, '-', n - from);
+        const char* const slash =
+            memchr(field + from, '/', (size_t)((dash != NULL ? dash : field + n) - (field + from)));
+        if (dash == NULL && slash == NULL) {
             break;
         }
+        const size_t first = (size_t)((slash != NULL ? slash : dash) - field);
         const char separator = field[first];
         size_t second;
         if (first + 1 < n && field[first + 1] == separator) {
@@ -311,10 +311,8 @@ static int convert_line(const char* line, size_t length, int continues) {
             break;
         }
         const size_t date = first >= 2 ? first - 2 : 0;
-        size_t blank = second + 1;
-        while (blank < n && field[blank] != ' ') {
-            ++blank;
-        }
+        const char* const blank_at = memchr(field + second + 1, ' ', n - second - 1);
+        const size_t blank = blank_at != NULL ? (size_t)(blank_at - field) : n;
         const int month = number_of(field + date, n - date < 2 ? n - date : 2);
         const int day = number_of(field + first + 1, n - first - 1 < 2 ? n - first - 1 : 2);
         const int year = number_of(field + second + 1, blank - second - 1);
