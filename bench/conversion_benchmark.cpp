@@ -156,7 +156,7 @@ void FilterDateWork(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const DateValidation validation =
-            validate_date_text(texts[i], InputCalendar::gregorian, false);
+            validate_date_text(texts[i], CalendarKind::gregorian, false);
         const CalendarDate& g = validation.parsed;
         benchmark::DoNotOptimize(numeric_date_text(
             hebrew_from_day_number(day_number_from_gregorian(g.month, g.day, g.year)), false));
@@ -191,7 +191,7 @@ void DateText_Validate(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            validate_date_text(date_texts()[i], InputCalendar::gregorian, false));
+            validate_date_text(date_texts()[i], CalendarKind::gregorian, false));
         i = (i + 1) & (sample_count - 1);
     }
 }

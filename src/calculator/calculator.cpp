@@ -8,11 +8,11 @@
 #include "calculator/computations.hpp"
 #include "calculator/menu.hpp"
 #include "calendar/number_text.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/platform.hpp"
 #include "console/terminal_console.hpp"
 #include "console/write_through_file.hpp"
+#include "datetext/program_state.hpp"
 
 namespace ormalith {
 
@@ -44,9 +44,7 @@ void run_calculator_loop(CalculatorSession& session) {
     draw_calculator_frame(session);
     open_log(session);
     for (;;) {
-        session.program.hebrew_input = false;
-        session.program.gregorian_input = false;
-        session.program.julian_input = false;
+        session.program.input_calendar.reset();
         menu_select(session);
         const std::string key_text = run_computation(session, session.calculator.menu_row - 2);
         if (!key_text.empty()) {

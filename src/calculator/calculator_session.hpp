@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "calculator/calculator_state.hpp"
-#include "calendar/program_state.hpp"
 #include "console/byte_sink.hpp"
 #include "console/console.hpp"
+#include "datetext/program_state.hpp"
 
 namespace ormalith {
 

@@ -13,7 +13,6 @@
 #include "calendar/solar.hpp"
 #include "console/key_text.hpp"
 #include "datetext/number_value.hpp"
-#include "datetext/parse_date_text.hpp"
 #include "datetext/text_positions.hpp"
 
 namespace ormalith {
@@ -22,18 +21,19 @@ namespace {
 
 constexpr std::string_view line_end = "\r\n";
 
-enum class Calendar { hebrew, gregorian, julian };
-
 struct Conversion {
-    Calendar input;
-    Calendar result;
+    CalendarKind input;
+    CalendarKind result;
 };
 
 // Items 1 to 6.
 constexpr Conversion conversions[] = {
-    {Calendar::hebrew, Calendar::gregorian}, {Calendar::hebrew, Calendar::julian},
-    {Calendar::gregorian, Calendar::hebrew}, {Calendar::gregorian, Calendar::julian},
-    {Calendar::julian, Calendar::hebrew},    {Calendar::julian, Calendar::gregorian},
+    {CalendarKind::hebrew, CalendarKind::gregorian},
+    {CalendarKind::hebrew, CalendarKind::julian},
+    {CalendarKind::gregorian, CalendarKind::hebrew},
+    {CalendarKind::gregorian, CalendarKind::julian},
+    {CalendarKind::julian, CalendarKind::hebrew},
+    {CalendarKind::julian, CalendarKind::gregorian},
 };
 
 struct InputForm {
@@ -42,13 +42,13 @@ struct InputForm {
     const char* log_head;
 };
 
-InputForm input_form(Calendar calendar) {
+InputForm input_form(CalendarKind calendar) {
     switch (calendar) {
-        case Calendar::hebrew:
+        case CalendarKind::hebrew:
             return {"Enter Hebrew date (mm-dd-yyyy) :", 5, "Hebrew date "};
-        case Calendar::gregorian:
+        case CalendarKind::gregorian:
             return {"Enter Gregorian date (mm-dd-yyyy) :", 2, "Common date "};
-        case Calendar::julian:
+        case CalendarKind::julian:
             break;
     }
     return {"Enter Julian date (mm-dd-yyyy) :", 5, "Julian date "};
@@ -58,32 +58,14 @@ void write_log(CalculatorSession& session, std::string_view text) {
     session.log->write(text);
 }
 
-void set_input_calendar(ProgramState& program, Calendar calendar) {
-    program.hebrew_input = calendar == Calendar::hebrew;
-    program.gregorian_input = calendar == Calendar::gregorian;
-    program.julian_input = calendar == Calendar::julian;
-}
-
-void show_months_box_for(CalculatorSession& session, Calendar calendar) {
-    if (calendar == Calendar::hebrew) {
+void show_months_box_for(CalculatorSession& session, CalendarKind calendar) {
+    if (calendar == CalendarKind::hebrew) {
         draw_hebrew_months_box(session);
         session.calculator.months_box_hebrew = true;
     } else {
         draw_common_months_box(session);
         session.calculator.months_box_hebrew = false;
     }
-}
-
-DayNumber day_number_of(const CalendarDate& date, Calendar calendar) {
-    switch (calendar) {
-        case Calendar::hebrew:
-            return day_number_from_hebrew(date.month, date.day, date.year);
-        case Calendar::gregorian:
-            return day_number_from_gregorian(date.month, date.day, date.year);
-        case Calendar::julian:
-            break;
-    }
-    return day_number_from_julian(date.month, date.day, date.year);
 }
 
 // A Gregorian or Julian result: its label at (12, column), ending at column 37, then the long
@@ -97,31 +79,27 @@ void show_solar_result(CalculatorSession& session, const CalendarDate& date, int
 }
 
 // Shows the result on row 12 (its text from column 38) and logs it, both without a line end.
-void show_result(CalculatorSession& session, DayNumber day, Calendar calendar) {
+void show_result(CalculatorSession& session, DayNumber day, CalendarKind calendar) {
     ProgramState& program = session.program;
     Console& console = session.console;
     switch (calendar) {
-        case Calendar::gregorian:
+        case CalendarKind::gregorian:
             program.gregorian_register = gregorian_from_day_number(day);
             show_solar_result(session, program.gregorian_register, 18,
                               "Gregorian date is : ", "Common date ");
             return;
-        case Calendar::julian:
+        case CalendarKind::julian:
             program.julian_register = julian_from_day_number(day);
             show_solar_result(session, program.julian_register, 21,
                               "Julian date is : ", "Julian date ");
             return;
-        case Calendar::hebrew: {
+        case CalendarKind::hebrew: {
             program.hebrew_register = hebrew_from_day_number(day);
             const CalendarDate& date = program.hebrew_register;
+            program.hebrew_date_text = hebrew_long_form(date.month, date.day, date.year);
             console.locate(12, 20);
-            const PrintedText printed =
-                hebrew_long_date_text(program, date.month, date.day, date.year);
-            if (printed.line_end) {
-                console.print_line(printed.text);
-            } else {
-                console.print(printed.text);
-            }
+            console.print(hebrew_long_date_text(date.month, date.day, date.year,
+                                                HebrewDateForm::with_lead_in));
             write_log(session, "Hebrew date " + program.hebrew_date_text);
             return;
         }
@@ -139,23 +117,22 @@ std::string run_conversion(CalculatorSession& session, const Conversion& convers
     Console& console = session.console;
     const InputForm form = input_form(conversion.input);
 
-    set_input_calendar(program, conversion.input);
+    program.input_calendar = conversion.input;
     show_months_box_for(session, conversion.input);
     console.print_line_at(11, form.prompt_column, form.prompt);
-    if (conversion.input == Calendar::gregorian) {
+    if (conversion.input == CalendarKind::gregorian) {
         console.print_line_at(14, 2, "<Press Alt+C to enter current date>");
     }
-    const std::string text = date_entry_field(session, 11, 38);
+    const EnteredDate entered = date_entry_field(session, 11, 38);
     if (session.calculator.escape_pressed) {
         session.calculator.escape_pressed = false;
         return "";
     }
-    session.calculator.entered_date_text = text;
-    write_log(session, form.log_head + text + "  ==>  ");
-    program.parsed_date = parse_date_text(text, program.slash_separator);
-    const DayNumber day = day_number_of(program.parsed_date, conversion.input);
+    session.calculator.entered_date_text = entered.text;
+    write_log(session, form.log_head + entered.text + "  ==>  ");
+    const DayNumber day = entered.day_number;
     program.day_number_register = day;
-    if (conversion.input == Calendar::gregorian) {
+    if (conversion.input == CalendarKind::gregorian) {
         console.print_line_at(14, 1, std::string(40, ' '));
     }
     show_result(session, day, conversion.result);
@@ -191,8 +168,8 @@ std::string run_anniversary(CalculatorSession& session) {
     CalculatorState& calculator = session.calculator;
     Console& console = session.console;
 
-    set_input_calendar(program, Calendar::hebrew);
-    show_months_box_for(session, Calendar::hebrew);
+    program.input_calendar = CalendarKind::hebrew;
+    show_months_box_for(session, CalendarKind::hebrew);
     console.print_line_at(11, 2, "Type of anniversary: Birthday or Yahrzeit (B/Y)?");
     if (!ask_anniversary_kind(session)) {
         return "";
@@ -204,11 +181,12 @@ std::string run_anniversary(CalculatorSession& session) {
     console.print_at(11, 2,
                      calculator.birthday_mode ? "Hebrew date-of-birth (mm-dd-yyyy) :"
                                               : "Hebrew date-of-death (mm-dd-yyyy) :");
-    const std::string text = date_entry_field(session, 11, 38);
+    const EnteredDate entered = date_entry_field(session, 11, 38);
     if (calculator.escape_pressed) {
         calculator.escape_pressed = false;
         return "";
     }
+    const std::string& text = entered.text;
     calculator.entered_date_text = text;
 
     const std::int32_t year_of_event = whole_number_from(number_value(rightmost(text, 4)));
@@ -230,11 +208,9 @@ std::string run_anniversary(CalculatorSession& session) {
 
     write_log(session, log_label + text +
                            "  Year:" + printed_number_text(calculator.anniversary_year) + " ==>  ");
-    program.parsed_date = parse_date_text(text, program.slash_separator);
-    const DayNumber day =
-        calculator.birthday_mode
-            ? birthday_day_number(program.parsed_date, calculator.anniversary_year)
-            : yahrzeit_day_number(program.parsed_date, calculator.anniversary_year);
+    const DayNumber day = calculator.birthday_mode
+                              ? birthday_day_number(entered.date, calculator.anniversary_year)
+                              : yahrzeit_day_number(entered.date, calculator.anniversary_year);
     program.day_number_register = day;
     console.print_at(13, 9,
                      calculator.birthday_mode ? "Gregorian date of birthday : "

@@ -13,9 +13,12 @@ namespace {
 
 constexpr std::size_t full_length = 10;
 
+// The field holds four-digit years only: a computed Hebrew date of a later year (Gregorian
+// 12-31-9999 is in Hebrew 13760) counts as no computed date, as before any computation.
 bool hebrew_date_recallable(const ProgramState& program) {
     const CalendarDate& last = program.hebrew_register;
-    return program.hebrew_input && last.month > 0 && last.day > 0 && last.year > 0;
+    return program.input_calendar == CalendarKind::hebrew && last.month > 0 && last.day > 0 &&
+           last.year > 0 && last.year <= 9999;
 }
 
 // The hyphen typed by the user: it ends a one-digit month or day early by padding it with a
@@ -43,7 +46,7 @@ bool apply_hyphen(std::string& buffer) {
 
 }  // namespace
 
-std::string date_entry_field(CalculatorSession& session, int row, int column) {
+EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
     Console& console = session.console;
     ProgramState& program = session.program;
     CalculatorState& calculator = session.calculator;
@@ -55,6 +58,7 @@ std::string date_entry_field(CalculatorSession& session, int row, int column) {
         hint_shown = true;
     }
     std::string buffer;
+    DateValidation accepted;
     bool done = false;
     calculator.escape_pressed = false;
     program.date_invalid = false;
@@ -83,12 +87,12 @@ std::string date_entry_field(CalculatorSession& session, int row, int column) {
         } else if (key_text == key::alt_m) {
             toggle_months_box(session);
         } else if (key_text == key::alt_1 || key_text == key::alt_2 || key_text == key::alt_0) {
-            if (program.gregorian_input) {
+            if (program.input_calendar == CalendarKind::gregorian) {
                 calculator.century_19 = key_text == key::alt_1;
                 calculator.century_20 = key_text == key::alt_2;
             }
         } else if (key_text == key::alt_c) {
-            if (program.gregorian_input) {
+            if (program.input_calendar == CalendarKind::gregorian) {
                 buffer = console.system_date();
                 console.print_line_at(14, 2, std::string(75, ' '));
             } else {
@@ -114,7 +118,7 @@ std::string date_entry_field(CalculatorSession& session, int row, int column) {
             if (n == full_length) {
                 validate_now = true;
                 console.print_line_at(row, message_column, std::string(26, ' '));
-            } else if (n == 8 && program.gregorian_input &&
+            } else if (n == 8 && program.input_calendar == CalendarKind::gregorian &&
                        (calculator.century_19 || calculator.century_20)) {
                 buffer = buffer.substr(0, 6) + (calculator.century_19 ? "19" : "20") +
                          buffer.substr(6, 2);
@@ -134,8 +138,9 @@ std::string date_entry_field(CalculatorSession& session, int row, int column) {
             console.beep();
         }
         if (validate_now) {
-            validate_date_text(program, buffer);
-            if (program.date_valid) {
+            const DateValidation validation = validate_date_text(program, buffer);
+            if (validation.date_valid) {
+                accepted = validation;
                 done = true;
             } else {
                 console.beep();
@@ -158,7 +163,7 @@ std::string date_entry_field(CalculatorSession& session, int row, int column) {
         buffer.clear();
     }
     console.print_at(row, column, buffer + " ");
-    return buffer;
+    return EnteredDate{buffer, accepted.parsed, accepted.day_number};
 }
 
 }  // namespace ormalith

@@ -6,6 +6,8 @@
 
 #include "calendar/checked_int.hpp"
 #include "calendar/floor_arithmetic.hpp"
+#include "calendar/hebrew_days_of_year.hpp"
+#include "calendar/hebrew_in_line.hpp"
 #include "calendar/hebrew_new_year.hpp"
 
 namespace ormalith {
@@ -59,14 +61,14 @@ struct YearShape {
 };
 
 // For a year whose leap-year test cannot overflow (the day count of its new year is known).
-YearShape year_shape(std::int32_t year, std::int32_t length) {
+constexpr YearShape year_shape(std::int32_t year, std::int32_t length) {
     return YearShape{is_leap(year), modulo(length, 10) == 5, modulo(length, 10) == 3};
 }
 
 // The month lengths summed from Tishri up to the month before `month`, as the day-number
 // conversion counts them: months past 13 count 30 days, and a month before Tishri comes after
 // the year's last month.
-std::int64_t days_before_hebrew_month(std::int32_t month, const YearShape& shape) {
+constexpr std::int64_t days_before_hebrew_month(std::int32_t month, const YearShape& shape) {
     const std::int32_t cheshvan_and_kislev =
         (shape.long_cheshvan ? 1 : 0) - (shape.short_kislev ? 1 : 0);
     if (month < 7) {
@@ -188,7 +190,10 @@ std::int32_t hebrew_month_length(std::int32_t month, std::int32_t year) {
     }
 }
 
-DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int32_t year) {
+namespace {
+
+// day_number_from_hebrew, usable at compile time for the anchors below.
+constexpr DayNumber hebrew_day_number(std::int32_t month, std::int32_t day, std::int32_t year) {
     // Tishri and Cheshvan need only the new year; every other month counts the length of
     // Cheshvan or Kislev, which needs the next new year as well.
     const bool needs_year_length = month < 7 || month > 8;
@@ -215,11 +220,21 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
         .value();
 }
 
-namespace {
+// Anchors: day 1 is Tevet 18, 3761; 1 Tishri of the year 1 is day -1373427; 1 Tishri 5755 is
+// day 728177; Nisan 15, 5755 (after the thirteen months from Tishri of a leap year) is 728398.
+static_assert(hebrew_day_number(10, 18, 3761) == 1 && hebrew_day_number(10, 17, 3761) == 0);
+static_assert(hebrew_day_number(7, 1, 1) == -1373427);
+static_assert(hebrew_day_number(7, 1, 5755) == 728177 && hebrew_day_number(1, 15, 5755) == 728398);
+
+}  // namespace
+
+DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int32_t year) {
+    return hebrew_day_number(month, day, year);
+}
 
 // Outside the table's years: the year from the mean year, corrected by the new years. Kept
 // out of line, so that the frequent conversion inside the table needs no stack frame.
-[[gnu::noinline]] CalendarDate hebrew_from_new_years(DayNumber n) {
+[[gnu::noinline]] CalendarDate hebrew_days_of_year::date_from_new_years(DayNumber n) {
     // The day on the scale of the new-year day counts: 1 Tishri of a year is that year's count.
     const std::int64_t count = std::int64_t{(CheckedInt(n) + hebrew_day_count_offset).value()} - 1;
     // The mean year puts the estimate within a year of the truth; the new-year days settle it.
@@ -244,17 +259,13 @@ namespace {
         // The next new year's day number must be representable, as when it was searched for.
         day_number_from_hebrew(7, 1, (CheckedInt(hebrew_year) + 1).value());
     }
-    return hebrew_new_year::date_in_year(hebrew_year, static_cast<std::int32_t>(count - new_year),
-                                         static_cast<std::int32_t>(next_new_year - new_year));
+    return hebrew_days_of_year::date_in_year(hebrew_year,
+                                             static_cast<std::int32_t>(count - new_year),
+                                             static_cast<std::int32_t>(next_new_year - new_year));
 }
 
-}  // namespace
-
 CalendarDate hebrew_from_day_number(DayNumber n) {
-    if (n >= hebrew_new_year::first_table_day && n <= hebrew_new_year::last_table_day) {
-        return hebrew_new_year::date_from_table(n);
-    }
-    return hebrew_from_new_years(n);
+    return hebrew_from_day_number_in_line(n);
 }
 
 }  // namespace ormalith

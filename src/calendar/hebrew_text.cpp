@@ -4,7 +4,6 @@
 
 #include "calendar/hebrew.hpp"
 #include "calendar/number_text.hpp"
-#include "calendar/program_state.hpp"
 
 namespace ormalith {
 
@@ -26,13 +25,13 @@ std::string hebrew_long_form(std::int32_t month, std::int32_t day, std::int32_t 
            embedded_number_text(year);
 }
 
-PrintedText hebrew_long_date_text(ProgramState& state, std::int32_t month, std::int32_t day,
-                                  std::int32_t year) {
-    state.hebrew_date_text = hebrew_long_form(month, day, year);
-    if (state.filter_mode) {
-        return PrintedText{state.hebrew_date_text, false};
+std::string hebrew_long_date_text(std::int32_t month, std::int32_t day, std::int32_t year,
+                                  HebrewDateForm form) {
+    std::string long_form = hebrew_long_form(month, day, year);
+    if (form == HebrewDateForm::bare) {
+        return long_form;
     }
-    return PrintedText{" Hebrew date is : " + state.hebrew_date_text, !state.calculator_mode};
+    return " Hebrew date is : " + long_form;
 }
 
 }  // namespace ormalith

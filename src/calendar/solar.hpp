@@ -1,29 +1,36 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "calendar/calendar_date.hpp"
+#include "calendar/checked_int.hpp"
+#include "calendar/floor_arithmetic.hpp"
+#include "calendar/runtime_failure.hpp"
 
 namespace ormalith {
 
-bool is_gregorian_leap_year(std::int32_t year);
-bool is_julian_leap_year(std::int32_t year);
+constexpr bool is_gregorian_leap_year(std::int32_t year);
+constexpr bool is_julian_leap_year(std::int32_t year);
 
 // Days in a month; any month outside 1..12 counts as 30 days, so that the day-number
 // arithmetic is total.
-std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year);
-std::int32_t julian_month_length(std::int32_t month, std::int32_t year);
+constexpr std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year);
+constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year);
 
 // Nothing is validated: a day past the month's end counts on into the next month.
-DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day, std::int32_t year);
-DayNumber day_number_from_julian(std::int32_t month, std::int32_t day, std::int32_t year);
+constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day,
+                                              std::int32_t year);
+constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day, std::int32_t year);
 
-CalendarDate gregorian_from_day_number(DayNumber d);
-CalendarDate julian_from_day_number(DayNumber d);
+constexpr CalendarDate gregorian_from_day_number(DayNumber d);
+constexpr CalendarDate julian_from_day_number(DayNumber d);
 
 // 0 = Sunday ... 6 = Saturday; day 1 is a Monday.
-std::int32_t weekday_of(DayNumber d);
+constexpr std::int32_t weekday_of(DayNumber d);
 
 // " (Monday)" and so on: it begins with a blank, to follow a date text directly.
 std::string weekday_suffix(DayNumber d);
@@ -31,5 +38,197 @@ std::string weekday_suffix(DayNumber d);
 // "March 14, 1995"; a year of 0 or less gives "March 14". A month outside 1..12 is the
 // run-time failure "month out of range".
 std::string long_solar_date_text(std::int32_t month, std::int32_t day, std::int32_t year);
+
+// The arithmetic is defined here, so that it can be used at compile time (see the anchors at
+// the end); first the parts the conversions share.
+namespace solar_arithmetic {
+
+constexpr std::int32_t month_length(std::int32_t month, bool leap_year) {
+    switch (month) {
+        case 2:
+            return leap_year ? 29 : 28;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        default:
+            return 30;
+    }
+}
+
+// Days of the year before the first of each month, January to a month 13 that follows
+// December; by common and leap year.
+inline constexpr std::array<std::array<std::int32_t, 14>, 2> days_before_first = {{
+    {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+    {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
+}};
+
+// Days before the first of the month: the month lengths summed from January, where every
+// month past December counts 30 days. A sum beyond 32 bits is the overflow failure.
+constexpr CheckedInt days_before_month(std::int32_t month, bool leap_year) {
+    if (month <= 1) {
+        return 0;
+    }
+    if (month <= 13) {
+        return days_before_first[leap_year][month];
+    }
+    const std::int64_t total = days_before_first[leap_year][13] + 30 * (std::int64_t{month} - 13);
+    if (total > std::numeric_limits<std::int32_t>::max()) {
+        raise_arithmetic_overflow();
+    }
+    return static_cast<std::int32_t>(total);
+}
+
+// The date of a day of the year (0 for January 1).
+constexpr CalendarDate solar_date(std::int32_t year, std::int32_t day_of_year, bool leap_year) {
+    const auto& before = days_before_first[leap_year];
+    // Every month has 28 to 31 days, so the month lies at day_of_year / 31 or just after it.
+    std::int32_t month = day_of_year / 31 + 1;
+    if (day_of_year >= before[month + 1]) {
+        ++month;
+    }
+    return CalendarDate{month, day_of_year - before[month] + 1, year};
+}
+
+// Dates of the years 1 to 5 million with a month of the year and a day within a million of
+// it: no step of their day-number count comes near 32 bits, so it needs no checks.
+constexpr bool in_plain_range(std::int32_t month, std::int32_t day, std::int32_t year) {
+    return year >= 1 && year <= 5'000'000 && month >= 1 && month <= 12 && day > -1'000'000 &&
+           day < 1'000'000;
+}
+
+// Day numbers above this are near the top of the 32-bit range, where the day number of the
+// following new year may not be representable. Conversions there compute that day number
+// with the checked arithmetic, so that they fail with the overflow failure exactly where a
+// year-by-year search would.
+inline constexpr DayNumber near_the_top = 2'000'000'000;
+
+}  // namespace solar_arithmetic
+
+constexpr bool is_gregorian_leap_year(std::int32_t year) {
+    return modulo(year, 400) == 0 || (modulo(year, 4) == 0 && modulo(year, 100) != 0);
+}
+
+constexpr bool is_julian_leap_year(std::int32_t year) {
+    return modulo(year, 4) == 0;
+}
+
+constexpr std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year) {
+    return solar_arithmetic::month_length(month, is_gregorian_leap_year(year));
+}
+
+constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year) {
+    return solar_arithmetic::month_length(month, is_julian_leap_year(year));
+}
+
+constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day,
+                                              std::int32_t year) {
+    if (solar_arithmetic::in_plain_range(month, day, year)) {
+        const auto y = static_cast<std::uint32_t>(year - 1);  // [0, 4999999]
+        const auto days_before_year =
+            static_cast<std::int32_t>(365 * y + y / 4 - y / 100 + y / 400);  // [0, 1826212134]
+        return day + solar_arithmetic::days_before_first[is_gregorian_leap_year(year)][month] +
+               days_before_year;
+    }
+    CheckedInt total =
+        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_gregorian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    total -= whole_quotient(y - 1, 100);
+    total += whole_quotient(y - 1, 400);
+    return total.value();
+}
+
+constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
+                                           std::int32_t year) {
+    // Julian 01-03-0001 is day 1, so that both solar calendars share one day count.
+    if (solar_arithmetic::in_plain_range(month, day, year)) {
+        const auto y = static_cast<std::uint32_t>(year - 1);  // [0, 4999999]
+        const auto days_before_year =
+            static_cast<std::int32_t>(365 * y + y / 4);  // [0, 1826249634]
+        return day + solar_arithmetic::days_before_first[is_julian_leap_year(year)][month] +
+               days_before_year - 2;
+    }
+    CheckedInt total =
+        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_julian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    return (total - 2).value();
+}
+
+constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
+    // Days since 01-01-0001: whole 400-year cycles, then centuries, 4-year groups and years.
+    // From day 1 on every part is positive, and the arithmetic is unsigned.
+    std::int64_t cycles = 0;
+    std::uint32_t rest = 0;
+    if (d >= 1) {
+        rest = static_cast<std::uint32_t>(d - 1);  // [0, 2147483646]
+        cycles = rest / 146097;                    // [0, 14699]
+        rest %= 146097;                            // [0, 146096]
+    } else {
+        const std::int64_t days = std::int64_t{d} - 1;
+        cycles = floor_quotient(days, 146097);                      // [-14700, -1]
+        rest = static_cast<std::uint32_t>(days - cycles * 146097);  // [0, 146096]
+    }
+    // The last day of a 400-year cycle ends a fourth century of 36525 days, and the last day of
+    // a 4-year group a fourth year of 366 days: hence the limits of 3.
+    const std::uint32_t centuries = std::min(rest / 36524, 3u);  // [0, 3]
+    rest -= centuries * 36524;                                   // [0, 36524]
+    const std::uint32_t groups = rest / 1461;                    // [0, 24]
+    rest -= groups * 1461;                                       // [0, 1460]
+    const std::uint32_t years = std::min(rest / 365, 3u);        // [0, 3]
+    rest -= years * 365;                                         // [0, 365], the day of the year
+    const auto year =
+        static_cast<std::int32_t>(400 * cycles + 100 * centuries + 4 * groups + years + 1);
+    const bool leap_year = years == 3 && (groups != 24 || centuries == 3);
+    if (d > solar_arithmetic::near_the_top) {
+        day_number_from_gregorian(1, 1, (CheckedInt(year) + 1).value());
+    }
+    return solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), leap_year);
+}
+
+constexpr CalendarDate julian_from_day_number(DayNumber d) {
+    // Julian 01-01-0001 is day -1: whole 4-year groups, then years.
+    std::int64_t groups = 0;
+    std::uint32_t rest = 0;
+    if (d >= -1) {
+        rest = static_cast<std::uint32_t>(d) + 1;  // [0, 2147483648]
+        groups = rest / 1461;                      // [0, 1469872]
+        rest %= 1461;                              // [0, 1460]
+    } else {
+        const std::int64_t days = std::int64_t{d} + 1;
+        groups = floor_quotient(days, 1461);                      // [-1469873, -1]
+        rest = static_cast<std::uint32_t>(days - groups * 1461);  // [0, 1460]
+    }
+    const std::uint32_t years = std::min(rest / 365, 3u);  // [0, 3]
+    rest -= years * 365;                                   // [0, 365], the day of the year
+    const auto year = static_cast<std::int32_t>(4 * groups + years + 1);
+    if (d > solar_arithmetic::near_the_top) {
+        static_cast<void>(CheckedInt(d) + 2);
+        day_number_from_julian(1, 1, (CheckedInt(year) + 1).value());
+    }
+    return solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), years == 3);
+}
+
+constexpr std::int32_t weekday_of(DayNumber d) {
+    return modulo(d, 7);
+}
+
+// Anchors: day 1 is Gregorian 01-01-0001 and Julian 01-03-0001, a Monday; the Julian 10-05-1582
+// and the Gregorian 10-15-1582 that followed it are one day; day 0 is Gregorian 12-31-0000.
+static_assert(day_number_from_gregorian(1, 1, 1) == 1 && day_number_from_julian(1, 3, 1) == 1);
+static_assert(weekday_of(1) == 1 && day_number_from_julian(1, 1, 1) == -1);
+static_assert(day_number_from_julian(10, 5, 1582) == 577736 &&
+              day_number_from_gregorian(10, 15, 1582) == 577736);
+static_assert(gregorian_from_day_number(730120) == CalendarDate{1, 1, 2000});
+static_assert(julian_from_day_number(728366) == CalendarDate{3, 1, 1995});
+static_assert(gregorian_from_day_number(0) == CalendarDate{12, 31, 0});
+static_assert(julian_from_day_number(1) == CalendarDate{1, 3, 1});
 
 }  // namespace ormalith

@@ -1,10 +1,13 @@
 #include "console/byte_sink.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
+#include "console/ending_signals.hpp"
 #include "console/errno_failure.hpp"
 
 namespace ormalith {
@@ -53,6 +56,10 @@ void FdSink::flush() {
 
 void FdSink::write_all(std::string_view bytes) {
     while (!bytes.empty()) {
+        if (ending_signal_received() != 0) {
+            keep_unwritten(bytes);
+            throw_if_ending_signal();
+        }
         ssize_t written = ::write(fd_, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
@@ -61,6 +68,35 @@ void FdSink::write_all(std::string_view bytes) {
             throw failure_from_errno(errno, "write to standard output");
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void FdSink::keep_unwritten(std::string_view bytes) noexcept {
+    // The bytes are the buffer's own (from flush) or a large piece of the caller's; as many as
+    // the buffer holds are kept.
+    const std::size_t kept = std::min(bytes.size(), capacity_);
+    std::memmove(buffer_.get(), bytes.data(), kept);
+    room_ = buffer_.get() + kept;
+}
+
+void FdSink::write_out_without_waiting() noexcept {
+    std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
+    room_ = buffer_.get();
+    const int flags = ::fcntl(fd_, F_GETFL);
+    const bool made_non_blocking =
+        flags >= 0 && (flags & O_NONBLOCK) == 0 && ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) == 0;
+    while (!waiting.empty()) {
+        const ssize_t written = ::write(fd_, waiting.data(), waiting.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;  // full (EAGAIN) or failed: the rest is dropped
+        }
+        waiting.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (made_non_blocking) {
+        ::fcntl(fd_, F_SETFL, flags);
     }
 }
 

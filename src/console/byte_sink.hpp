@@ -15,6 +15,14 @@ class ByteSink {
     virtual void write(std::string_view bytes) = 0;
     // Pushes buffered bytes out; a failure to write is a RuntimeFailure.
     virtual void flush() = 0;
+    // Before the program ends on a signal: writes out what the destination takes at once,
+    // never waiting for it, and drops the rest. Never throws.
+    virtual void write_out_without_waiting() noexcept {
+        try {
+            flush();
+        } catch (...) {
+        }
+    }
 
     // The same as write. Bytes that fit in the free room of a buffering sink are copied there
     // at once: the filter writes several short pieces for every line, and they cost no call.
@@ -59,7 +67,10 @@ class StringSink : public ByteSink {
 };
 
 // Buffers bytes for a file descriptor and writes them in large blocks. Every write error
-// (a full disk, a closed pipe) is raised as a RuntimeFailure with its errno's number.
+// (a full disk, a closed pipe) is raised as a RuntimeFailure with its errno's number. A write
+// that waits (a pipe nobody reads) stops when an ending signal comes (see EndingSignalWatch):
+// the bytes not written stay in the buffer for write_out_without_waiting, and EndingSignal is
+// raised.
 class FdSink final : public ByteSink {
   public:
     explicit FdSink(int fd, std::size_t capacity = 1 << 16);
@@ -69,10 +80,12 @@ class FdSink final : public ByteSink {
 
     void write(std::string_view bytes) override;
     void flush() override;
+    void write_out_without_waiting() noexcept override;
 
   private:
     char* make_room(std::size_t size) override;
     void write_all(std::string_view bytes);
+    void keep_unwritten(std::string_view bytes) noexcept;
 
     int fd_;
     std::size_t capacity_;

@@ -6,11 +6,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/ending_signals.hpp"
 #include "console/errno_failure.hpp"
 
 namespace ormalith {
 
 std::size_t FdSource::read(char* buffer, std::size_t size) {
+    if (flush_before_waiting_) {
+        throw_if_ending_signal();
+        if (!input_ready(fd_)) {
+            flush_before_waiting_();
+            wait_for_input(fd_);
+        }
+    }
     for (;;) {
         ssize_t got = ::read(fd_, buffer, size);
         if (got >= 0) {
@@ -19,6 +27,7 @@ std::size_t FdSource::read(char* buffer, std::size_t size) {
         if (errno != EINTR) {
             throw failure_from_errno(errno, "read from standard input");
         }
+        throw_if_ending_signal();
     }
 }
 

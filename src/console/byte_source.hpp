@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,13 +17,19 @@ class ByteSource {
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
 
+// Reads a file descriptor. Given a flush, the source calls it before a read that would wait for
+// input (a pipe or a terminal that has nothing yet), so that the output of everything read so far
+// is out while the program waits; and an ending signal (see EndingSignalWatch) that comes before or
+// during that wait raises EndingSignal.
 class FdSource : public ByteSource {
   public:
-    explicit FdSource(int fd) : fd_(fd) {}
+    explicit FdSource(int fd, std::function<void()> flush_before_waiting = {})
+        : fd_(fd), flush_before_waiting_(std::move(flush_before_waiting)) {}
     std::size_t read(char* buffer, std::size_t size) override;
 
   private:
     int fd_;
+    std::function<void()> flush_before_waiting_;
 };
 
 // Hands out a text in pieces of at most chunk bytes, so that tests can put a block boundary

@@ -4,13 +4,25 @@
 
 #include <cstdio>
 
+#include "calendar/runtime_failure.hpp"
+
 namespace ormalith {
 
 LocalTime SystemClock::now() const {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0) {
+        throw RuntimeFailure(failure_number::device_io_error, "the system clock cannot be read");
+    }
+    return local_time_at(now.tv_sec, now.tv_nsec);
+}
+
+LocalTime local_time_at(std::time_t seconds, long nanoseconds) {
     tm local{};
-    localtime_r(&now.tv_sec, &local);
+    if (localtime_r(&seconds, &local) == nullptr) {
+        // A year beyond what the local time can hold (32 bits).
+        throw RuntimeFailure(failure_number::arithmetic_overflow,
+                             "the system clock's local time is out of range");
+    }
     LocalTime time;
     time.year = local.tm_year + 1900;
     time.month = local.tm_mon + 1;
@@ -19,7 +31,7 @@ LocalTime SystemClock::now() const {
     time.minute = local.tm_min;
     time.second = local.tm_sec;
     time.seconds_since_midnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-                                  static_cast<double>(now.tv_nsec) / 1e9;
+                                  static_cast<double>(nanoseconds) / 1e9;
     return time;
 }
 

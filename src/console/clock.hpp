@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace ormalith {
@@ -23,10 +24,16 @@ class Clock {
     virtual LocalTime now() const = 0;
 };
 
+// A clock that cannot be read, or a moment whose local time is out of range, is a
+// RuntimeFailure.
 class SystemClock : public Clock {
   public:
     LocalTime now() const override;
 };
+
+// The local time of a moment of the system clock; a moment beyond the years the local time can
+// hold is a RuntimeFailure (arithmetic overflow).
+LocalTime local_time_at(std::time_t seconds, long nanoseconds);
 
 class FixedClock : public Clock {
   public:

@@ -9,6 +9,7 @@ namespace ormalith {
 int failure_number_from_errno(int error) {
     switch (error) {
         case ENOSPC:
+        case EFBIG:
         case EDQUOT:
             return failure_number::disk_full;
         case EACCES:

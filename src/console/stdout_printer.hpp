@@ -61,6 +61,8 @@ class StdoutPrinter {
     }
 
     void flush() { sink_.flush(); }
+    // What the output takes at once, before the program ends on a signal; never waits.
+    void flush_without_waiting() noexcept { sink_.write_out_without_waiting(); }
     std::size_t column() const { return column_; }
     bool is_terminal() const { return is_terminal_; }
 

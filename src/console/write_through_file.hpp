@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/byte_sink.hpp"
+#include "console/directory_lock.hpp"
 
 namespace ormalith {
 
-// A file created (or emptied) for writing, every piece written to it at once, so that nothing
-// waits in a buffer while the program waits for a key. Failures to create or write the file
-// are RuntimeFailures with their errno's number.
+// A new, empty file for writing that takes the place of whatever had its name: an old file, a
+// symbolic link, a FIFO, a device. It is created beside that name under a name of its own
+// (exclusive create, mode 0666 less the umask) and renamed over it, so nothing is ever opened
+// or written through the old name; the new file is removed again when the rename fails. The
+// file's directory stays locked while the object lives (see DirectoryLock). Every piece is
+// written to the file at once, so that nothing waits in a buffer while the program waits for a
+// key. Failures to lock, create, rename or write are RuntimeFailures with their numbers.
 class WriteThroughFile : public ByteSink {
   public:
     explicit WriteThroughFile(const std::string& path);
@@ -22,6 +28,7 @@ class WriteThroughFile : public ByteSink {
 
   private:
     std::string path_;
+    std::optional<DirectoryLock> lock_;
     int fd_ = -1;
 };
 

@@ -1,12 +1,13 @@
 #include "frontend/date_filter.hpp"
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_source.hpp"
+#include "console/ending_signals.hpp"
 #include "console/line_reader.hpp"
 #include "console/platform.hpp"
 #include "console/typed_line_reader.hpp"
 #include "console/typing_terminal.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/filter_error_exit.hpp"
 #include "frontend/filter_line.hpp"
 #include "frontend/filter_options.hpp"
@@ -21,9 +22,11 @@ namespace {
 
 // Lines from a file or a pipe, or typed at a terminal whose echo the terminal itself gives
 // (standard output then goes elsewhere). Typed lines go out one by one: the typist waits for
-// each, and a kill or a hang-up must not take completed lines with it.
-int filter_stream(FilterLineCycle& cycle, Platform& platform) {
-    FdSource source(platform.input_fd);
+// each, and a kill or a hang-up must not take completed lines with it. Otherwise the output
+// goes in large blocks, and whatever is converted is written out before a read that would wait
+// for more input (a growing file behind tail -f), and before the program ends on a signal.
+int convert_stream(FilterLineCycle& cycle, Platform& platform) {
+    FdSource source(platform.input_fd, [&platform] { platform.out.flush(); });
     LineReader reader(source);
     InputLine line;
     for (;;) {
@@ -38,6 +41,21 @@ int filter_stream(FilterLineCycle& cycle, Platform& platform) {
         if (platform.input_is_terminal) {
             platform.out.flush();
         }
+    }
+}
+
+int filter_stream(FilterLineCycle& cycle, Platform& platform) {
+    EndingSignalWatch watch;
+    try {
+        try {
+            return convert_stream(cycle, platform);
+        } catch (const RuntimeFailure& failure) {
+            return filter_error_exit(failure, platform.out);
+        }
+    } catch (const EndingSignal& signal) {
+        // What the output takes without waiting: a paused pipe must not hold back the end.
+        platform.out.flush_without_waiting();
+        end_by_signal(signal.number());
     }
 }
 

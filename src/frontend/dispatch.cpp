@@ -1,8 +1,8 @@
 #include "frontend/dispatch.hpp"
 
 #include "calculator/calculator.hpp"
-#include "calendar/program_state.hpp"
 #include "datetext/number_value.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/date_filter.hpp"
 #include "frontend/help_screen.hpp"
 #include "frontend/todays_date.hpp"

@@ -6,6 +6,7 @@
 #include "console/line_reader.hpp"
 #include "console/stdout_printer.hpp"
 #include "console/utf8_text.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/filter_conversion.hpp"
 #include "frontend/filter_scan.hpp"
 
@@ -23,7 +24,7 @@ FilterLineCycle::FilterLineCycle(ProgramState& state, const FilterOptions& optio
     : state_(state),
       options_(options),
       out_(out),
-      plain_lines_(input_calendar_of(state), options.long_form, options.parentheses) {}
+      plain_lines_(state.input_calendar.value(), options.long_form, options.parentheses) {}
 
 LineOutcome FilterLineCycle::convert_next_line(LineReader& reader, InputLine& line) {
     std::string_view plain;

@@ -1,6 +1,6 @@
 #include "frontend/filter_options.hpp"
 
-#include "calendar/program_state.hpp"
+#include "datetext/program_state.hpp"
 
 namespace ormalith {
 
@@ -8,11 +8,11 @@ FilterOptions start_filter_options(ProgramState& state, std::string_view tail) {
     state.filter_mode = true;
     const std::string_view first_two = tail.substr(0, 2);
     if (first_two == "/G") {
-        state.gregorian_input = true;
+        state.input_calendar = CalendarKind::gregorian;
     } else if (first_two == "/J") {
-        state.julian_input = true;
+        state.input_calendar = CalendarKind::julian;
     } else {
-        state.hebrew_input = true;
+        state.input_calendar = CalendarKind::hebrew;
     }
     FilterOptions options;
     options.long_form = tail.size() > 2 && tail[2] == 'S';

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "calendar/hebrew.hpp"
-#include "calendar/hebrew_new_year.hpp"
+#include "calendar/hebrew_in_line.hpp"
 #include "calendar/solar.hpp"
 #include "console/byte_scan.hpp"
 #include "console/line_reader.hpp"
@@ -45,16 +44,9 @@ char* PlainLineConversion::write_converted_date(char* out, const CalendarDate& d
         std::memset(out, ' ', 12);
         return out + 12;
     }
-    CalendarDate converted;
-    if (calendar_ == InputCalendar::hebrew) {
-        converted = gregorian_from_day_number(day_number);
-    } else if (day_number <= hebrew_new_year::last_table_day) {
-        // hebrew_from_day_number, as it works for these days (a valid day number is 1 or more,
-        // far above the first day of the table), without the call.
-        converted = hebrew_new_year::date_from_table(day_number);
-    } else {
-        converted = hebrew_from_day_number(day_number);
-    }
+    const CalendarDate converted = calendar_ == CalendarKind::hebrew
+                                       ? gregorian_from_day_number(day_number)
+                                       : hebrew_from_day_number_in_line(day_number);
     *out++ = ' ';
     *out++ = ' ';
     if (parentheses_) {

@@ -20,7 +20,7 @@ namespace ormalith {
 class PlainLineConversion {
   public:
     // A run with the long form converts no line here.
-    PlainLineConversion(InputCalendar calendar, bool long_form, bool parentheses)
+    PlainLineConversion(CalendarKind calendar, bool long_form, bool parentheses)
         : calendar_(calendar), enabled_(!long_form), parentheses_(parentheses) {}
 
     // The room that the output of a line may take while it is built: one line of the screen,
@@ -38,7 +38,7 @@ class PlainLineConversion {
     // Writes the two blanks and the converted date, or 12 blanks for a date that is not valid.
     char* write_converted_date(char* out, const CalendarDate& date, char separator) const;
 
-    InputCalendar calendar_;
+    CalendarKind calendar_;
     bool enabled_;
     bool parentheses_;
 };

@@ -7,22 +7,50 @@
 #include <new>
 #include <string>
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/code_page.hpp"
 #include "console/platform.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 
 namespace {
 
+// Built without taking memory: there may be none.
+void report_out_of_memory() {
+    static constexpr char line[] = "ormalith: out of memory (error 7): out of memory\n";
+    (void)!::write(STDERR_FILENO, line, sizeof line - 1);
+}
+
 // A failure that no activity handled: named on standard error, and never reported as success.
 int report_unhandled_failure(const ormalith::RuntimeFailure& failure) {
-    std::string line = "ormalith: " + ormalith::failure_description(failure.number()) + " (error " +
-                       std::to_string(failure.number()) + "): " + failure.what() + "\n";
-    (void)!::write(STDERR_FILENO, line.data(), line.size());
+    try {
+        std::string line = "ormalith: " + ormalith::failure_description(failure.number()) +
+                           " (error " + std::to_string(failure.number()) + "): " + failure.what() +
+                           "\n";
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+    } catch (const std::bad_alloc&) {
+        report_out_of_memory();
+    }
     return 1;
+}
+
+// The whole run, made inside main's failure handling: out of memory before the first line
+// (the output buffer) is a failure like any other.
+int run_program(int argc, char* argv[]) {
+    ormalith::ProgramState state;
+    state.command_tail = ormalith::command_tail_from_arguments(argc, argv);
+
+    ormalith::FdSink stdout_sink(STDOUT_FILENO);
+    ormalith::StdoutPrinter printer(stdout_sink, ::isatty(STDOUT_FILENO) == 1);
+    ormalith::SystemClock clock;
+    ormalith::Platform platform{printer, clock, STDIN_FILENO, ::isatty(STDIN_FILENO) == 1,
+                                ormalith::locale_is_utf8()};
+    int status =
+        ormalith::run_activity(ormalith::dispatch_activity(state.command_tail), state, platform);
+    printer.flush();
+    return status;
 }
 
 }  // namespace
@@ -33,23 +61,12 @@ int main(int argc, char* argv[]) {
     // A closed pipe is reported as a failed write, not by a silent death from SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
 
-    ormalith::ProgramState state;
-    state.command_tail = ormalith::command_tail_from_arguments(argc, argv);
-
-    ormalith::FdSink stdout_sink(STDOUT_FILENO);
-    ormalith::StdoutPrinter printer(stdout_sink, ::isatty(STDOUT_FILENO) == 1);
-    ormalith::SystemClock clock;
-    ormalith::Platform platform{printer, clock, STDIN_FILENO, ::isatty(STDIN_FILENO) == 1,
-                                ormalith::locale_is_utf8()};
     try {
-        int status = ormalith::run_activity(ormalith::dispatch_activity(state.command_tail), state,
-                                            platform);
-        printer.flush();
-        return status;
+        return run_program(argc, argv);
     } catch (const ormalith::RuntimeFailure& failure) {
         return report_unhandled_failure(failure);
     } catch (const std::bad_alloc&) {
-        return report_unhandled_failure(
-            ormalith::RuntimeFailure(ormalith::failure_number::out_of_memory, "out of memory"));
+        report_out_of_memory();
+        return 1;
     }
 }

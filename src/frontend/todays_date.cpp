@@ -2,10 +2,10 @@
 
 #include "calendar/hebrew.hpp"
 #include "calendar/hebrew_text.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/solar.hpp"
 #include "console/platform.hpp"
 #include "datetext/parse_date_text.hpp"
+#include "datetext/program_state.hpp"
 
 namespace ormalith {
 
@@ -16,11 +16,10 @@ int show_todays_hebrew_date(ProgramState& state, Platform& platform) {
     state.day_number_register = day_number_from_gregorian(today.month, today.day, today.year);
     state.hebrew_register = hebrew_from_day_number(state.day_number_register);
     const CalendarDate& hebrew = state.hebrew_register;
-    PrintedText printed = hebrew_long_date_text(state, hebrew.month, hebrew.day, hebrew.year);
-    platform.out.print(printed.text);
-    if (printed.line_end) {
-        platform.out.line_end();
-    }
+    state.hebrew_date_text = hebrew_long_form(hebrew.month, hebrew.day, hebrew.year);
+    platform.out.print(
+        hebrew_long_date_text(hebrew.month, hebrew.day, hebrew.year, HebrewDateForm::with_lead_in));
+    platform.out.line_end();
     return 0;
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calendar/checked_int.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/solar.hpp"
 #include "console/platform.hpp"
 #include "datetext/parse_date_text.hpp"
+#include "datetext/program_state.hpp"
 #include "holidays/holiday_table.hpp"
 
 namespace ormalith {
@@ -82,7 +82,7 @@ int print_coming_months_list(ProgramState& state, Platform& platform) {
         }
         for (int row = unit.first_row; row <= unit.last_row; ++row) {
             lines.push_back(
-                holiday_line(row, today.year, LabelForm::comma, SolarCalendar::gregorian));
+                holiday_line(row, today.year, LabelForm::comma, CalendarKind::gregorian));
         }
     }
     // In December the coming Tu B'Shevat is shown when it falls in January.
@@ -91,7 +91,7 @@ int print_coming_months_list(ProgramState& state, Platform& platform) {
         const HolidayDays tu_bishvat = holiday_day_number(tu_bishvat_row, next_year);
         if (gregorian_month_of(tu_bishvat.first) == january) {
             lines.push_back(holiday_line(holiday_row(tu_bishvat_row), tu_bishvat, LabelForm::comma,
-                                         SolarCalendar::gregorian));
+                                         CalendarKind::gregorian));
         }
     }
 

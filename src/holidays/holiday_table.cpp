@@ -230,15 +230,14 @@ HolidayDays holiday_day_number(int number, std::int32_t list_year) {
     return days;
 }
 
-std::string holiday_date_text(DayNumber day, SolarCalendar calendar) {
-    const CalendarDate date = calendar == SolarCalendar::gregorian ? gregorian_from_day_number(day)
-                                                                   : julian_from_day_number(day);
+std::string holiday_date_text(DayNumber day, CalendarKind calendar) {
+    const CalendarDate date = date_from_day_number(calendar, day);
     // A year of -1 leaves the year out of the text.
     return long_solar_date_text(date.month, date.day, -1) + weekday_suffix(day);
 }
 
 std::string holiday_line(const HolidayRow& row, const HolidayDays& days, LabelForm form,
-                         SolarCalendar calendar) {
+                         CalendarKind calendar) {
     std::string_view label;
     if (form == LabelForm::column) {
         label = days.moved ? row.moved_column_label : row.column_label;
@@ -254,7 +253,7 @@ std::string holiday_line(const HolidayRow& row, const HolidayDays& days, LabelFo
     return line;
 }
 
-std::string holiday_line(int row, std::int32_t list_year, LabelForm form, SolarCalendar calendar) {
+std::string holiday_line(int row, std::int32_t list_year, LabelForm form, CalendarKind calendar) {
     return holiday_line(holiday_row(row), holiday_day_number(row, list_year), form, calendar);
 }
 

@@ -6,15 +6,13 @@
 #include <string_view>
 
 #include "calendar/calendar_date.hpp"
+#include "calendar/calendar_kind.hpp"
 
 namespace ormalith {
 
 // How a holiday's name leads into its date: the column form pads it with dots so that every
 // date starts in column 31; the comma form is the name, a comma and a blank.
 enum class LabelForm { column, comma };
-
-// The civil calendar a list is printed in.
-enum class SolarCalendar { gregorian, julian };
 
 // A weekday on which a holiday is not kept, and how many days it moves from there.
 struct WeekdayMove {
@@ -68,13 +66,14 @@ struct HolidayDays {
 HolidayDays holiday_day_number(int row, std::int32_t list_year);
 
 // "December 24 (Wednesday)": month and day in the calendar, then the weekday, of one day.
-std::string holiday_date_text(DayNumber day, SolarCalendar calendar);
+// The lists are printed in a solar calendar, Gregorian or Julian.
+std::string holiday_date_text(DayNumber day, CalendarKind calendar);
 
 // The row's label in the form, then its first day and, for a span, " - " and its last day.
-std::string holiday_line(int row, std::int32_t list_year, LabelForm form, SolarCalendar calendar);
+std::string holiday_line(int row, std::int32_t list_year, LabelForm form, CalendarKind calendar);
 
 // The same line from days already computed.
 std::string holiday_line(const HolidayRow& row, const HolidayDays& days, LabelForm form,
-                         SolarCalendar calendar);
+                         CalendarKind calendar);
 
 }  // namespace ormalith

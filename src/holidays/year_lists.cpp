@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "calendar/solar.hpp"
 #include "console/platform.hpp"
 #include "datetext/number_value.hpp"
 #include "datetext/parse_date_text.hpp"
+#include "datetext/program_state.hpp"
 #include "holidays/holiday_table.hpp"
 
 namespace ormalith {
@@ -60,7 +60,7 @@ std::int32_t year_from_clock(ProgramState& state, const Platform& platform) {
 
 template <typename RowIsListed>
 std::vector<std::string> year_list_lines(std::string_view header, std::int32_t year, LabelForm form,
-                                         SolarCalendar calendar, RowIsListed row_is_listed) {
+                                         CalendarKind calendar, RowIsListed row_is_listed) {
     std::vector<std::string> lines;
     lines.push_back(std::string(header) + " " + std::to_string(year) + " " +
                     std::string(header_end));
@@ -120,7 +120,7 @@ int print_gregorian_year_list(ProgramState& state, Platform& platform) {
     std::vector<std::string> lines;
     try {
         lines = year_list_lines(
-            gregorian_header, year, form, SolarCalendar::gregorian,
+            gregorian_header, year, form, CalendarKind::gregorian,
             [year](const HolidayRow& row, const HolidayDays& days) {
                 const std::int32_t month = gregorian_from_day_number(days.first).month;
                 return year >= row.gregorian_from_year && month >= row.gregorian_first_month_from &&
@@ -142,11 +142,11 @@ int print_julian_year_list(ProgramState& state, Platform& platform) {
     }
     const std::int32_t list_year = *year;
     return print_lines(
-        platform,
-        year_list_lines(julian_header, list_year, LabelForm::column, SolarCalendar::julian,
-                        [list_year](const HolidayRow& row, const HolidayDays&) {
-                            return row.in_julian_list && list_year >= row.julian_from_year;
-                        }));
+        platform, year_list_lines(julian_header, list_year, LabelForm::column, CalendarKind::julian,
+                                  [list_year](const HolidayRow& row, const HolidayDays&) {
+                                      return row.in_julian_list &&
+                                             list_year >= row.julian_from_year;
+                                  }));
 }
 
 }  // namespace ormalith

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "calculator/calculator.hpp"
 #include "calculator/calculator_scenario.hpp"
@@ -99,35 +104,166 @@ TEST_F(LogFileTest, EveryPieceIsInTheFileAtOnceAndAnOldLogIsReplaced) {
     EXPECT_EQ(read_log(), "Common date 03-14-1995\r\n");
 }
 
-TEST_F(LogFileTest, FailuresCarryTheirNumbers) {
+// The names in the directory, its own entries left out.
+std::vector<std::string> names_in(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs the action in a child process whose files cannot grow (a write fails as on a full
+// disk, EFBIG) and returns the child's exit status, the action's result.
+int with_full_disk(const std::function<int()>& action) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit no_room{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &no_room);
+        std::_Exit(action());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct InTheWay {
+    const char* name;
+    std::function<void(const std::string& path, const std::string& outside)> make;
+};
+
+// Whatever has the log's name is replaced by a new regular file; nothing is opened or written
+// through it, and no other file is left in the directory.
+TEST_F(LogFileTest, WhateverHasTheNameIsReplacedNeverWrittenThrough) {
+    const std::string target_text = "a file of someone else's\n";
+    const InTheWay cases[] = {
+        {"a link to a file",
+         [](const std::string& path, const std::string& outside) {
+             std::filesystem::create_symlink(outside, path);
+         }},
+        {"a link to a missing file",
+         [](const std::string& path, const std::string& outside) {
+             std::filesystem::remove(outside);
+             std::filesystem::create_symlink(outside, path);
+         }},
+        {"a hard link to a file",
+         [](const std::string& path, const std::string& outside) {
+             std::filesystem::create_hard_link(outside, path);
+         }},
+        {"a link to a device",
+         [](const std::string& path, const std::string&) {
+             std::filesystem::create_symlink("/dev/full", path);
+         }},
+        {"a FIFO", [](const std::string& path,
+                      const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a read-only old log",
+         [](const std::string& path, const std::string&) {
+             std::ofstream(path) << "an old log";
+             ::chmod(path.c_str(), 0444);
+         }},
+    };
+    for (const InTheWay& in_the_way : cases) {
+        const std::string outside = directory_ + "-outside";
+        std::ofstream(outside, std::ios::binary) << target_text;
+        in_the_way.make(path_, outside);
+        {
+            WriteThroughFile log(path_);
+            log.write("Log activated\r\n");
+            struct stat status {};
+            ASSERT_EQ(::lstat(path_.c_str(), &status), 0) << in_the_way.name;
+            EXPECT_TRUE(S_ISREG(status.st_mode)) << in_the_way.name;
+            EXPECT_EQ(status.st_nlink, 1u) << in_the_way.name;
+            EXPECT_EQ(read_log(), "Log activated\r\n") << in_the_way.name;
+            EXPECT_EQ(names_in(directory_), std::vector<std::string>{"ormalith.log"})
+                << in_the_way.name;
+        }
+        if (std::filesystem::exists(outside)) {
+            std::ifstream in(outside, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), target_text) << in_the_way.name;
+        } else {
+            EXPECT_EQ(std::string(in_the_way.name), "a link to a missing file");
+        }
+        std::filesystem::remove(outside);
+        std::filesystem::remove(path_);
+    }
+}
+
+TEST_F(LogFileTest, TheNewFileHasModeReadWriteLessTheUmask) {
+    for (const auto& [mask, mode] :
+         {std::pair{022, 0644}, std::pair{077, 0600}, std::pair{0, 0666}}) {
+        const mode_t previous = ::umask(static_cast<mode_t>(mask));
+        { WriteThroughFile log(path_); }
+        ::umask(previous);
+        struct stat status {};
+        ASSERT_EQ(::stat(path_.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, static_cast<mode_t>(mode)) << "umask " << mask;
+    }
+}
+
+TEST_F(LogFileTest, FailuresCarryTheirNumbersAndLeaveNoNewFile) {
+    // A directory of that name cannot be replaced by a file.
     std::filesystem::create_directory(path_);
     EXPECT_EQ(failure_number_of([&] { WriteThroughFile log(path_); }), 75);
+    EXPECT_EQ(names_in(directory_), std::vector<std::string>{"ormalith.log"});
     std::filesystem::remove(path_);
 
-    std::filesystem::create_symlink("/dev/full", path_);
-    WriteThroughFile full(path_);  // the device opens; the disk is full at the first write
-    EXPECT_EQ(failure_number_of([&] { full.write("Log activated"); }), 61);
-    std::filesystem::remove(path_);
+    EXPECT_EQ(
+        failure_number_of([&] { WriteThroughFile log(directory_ + "/missing/ormalith.log"); }), 76);
 
-    std::filesystem::create_symlink(directory_ + "/missing/ormalith.log", path_);
-    EXPECT_EQ(failure_number_of([&] { WriteThroughFile log(path_); }), 76);
+    if (::geteuid() != 0) {  // the superuser may write anywhere
+        ::chmod(directory_.c_str(), 0555);
+        EXPECT_EQ(failure_number_of([&] { WriteThroughFile log(path_); }), 70);
+        ::chmod(directory_.c_str(), 0755);
+        EXPECT_TRUE(names_in(directory_).empty());
+    }
+
+    // The file is made; the disk is full at the first write.
+    EXPECT_EQ(with_full_disk([&] {
+                  WriteThroughFile full(path_);
+                  return failure_number_of([&] { full.write("Log activated"); });
+              }),
+              61);
+}
+
+TEST_F(LogFileTest, ASecondLogInTheSameDirectoryIsRefusedAndTouchesNothing) {
+    {
+        WriteThroughFile first(path_);
+        first.write("Log activated\r\n");
+        EXPECT_EQ(failure_number_of([&] { WriteThroughFile second(path_); }), 70);
+        // Nor by another name: the lock is the directory's.
+        EXPECT_EQ(failure_number_of([&] { WriteThroughFile other(directory_ + "/other.log"); }),
+                  70);
+        first.write("Common date\r\n");
+        EXPECT_EQ(read_log(), "Log activated\r\nCommon date\r\n");
+        EXPECT_EQ(names_in(directory_), std::vector<std::string>{"ormalith.log"});
+    }
+    // Released with the first log.
+    WriteThroughFile next(path_);
+    EXPECT_EQ(read_log(), "");
 }
 
 TEST_F(LogFileTest, TheCalculatorOnAFullDiskEndsInTheErrorHandler) {
-    std::filesystem::create_symlink("/dev/full", path_);
-    ProgramState state;
-    InMemoryConsole keys(LocalTime{1995, 3, 14, 12, 0, 0, 43200.0});
-    keys.press("x");
-    Console console(keys);
-    StringSink out_sink;
-    StdoutPrinter out(out_sink, true);
-    const int number = failure_number_of([&] {
-        run_calculator_session(
-            state, console, [&] { return std::make_unique<WriteThroughFile>(path_); }, out);
+    const int number = with_full_disk([&] {
+        ProgramState state;
+        InMemoryConsole keys(LocalTime{1995, 3, 14, 12, 0, 0, 43200.0});
+        keys.press("x");
+        Console console(keys);
+        StringSink out_sink;
+        StdoutPrinter out(out_sink, true);
+        const int failure = failure_number_of([&] {
+            run_calculator_session(
+                state, console, [&] { return std::make_unique<WriteThroughFile>(path_); }, out);
+        });
+        const bool shown =
+            out_sink.text() == "Program interrupted; Error No.  61 \r\n" &&
+            console.screen().row_text(1).substr(0, 35) == "Program interrupted; Error No.  61 ";
+        return shown ? failure : 1;
     });
     EXPECT_EQ(number, 61);
-    EXPECT_EQ(out_sink.text(), "Program interrupted; Error No.  61 \r\n");
-    EXPECT_EQ(console.screen().row_text(1).substr(0, 35), "Program interrupted; Error No.  61 ");
 }
 
 }  // namespace

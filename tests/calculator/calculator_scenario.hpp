@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "calculator/calculator.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/console.hpp"
 #include "console/in_memory_console.hpp"
 #include "console/key_text.hpp"
 #include "console/stdout_printer.hpp"
+#include "datetext/program_state.hpp"
 
 namespace ormalith::testing {
 

@@ -231,5 +231,26 @@ TEST(DateEntryField, F8RecallsTheLastHebrewResult) {
     EXPECT_EQ(gregorian.row(14), " <Press Alt+C to enter current date>");
 }
 
+TEST(DateEntryField, AHebrewResultWithAFiveDigitYearIsNoComputedDate) {
+    // Gregorian 12-31-9999 is Cheshvan 28, 13760: a year the field cannot hold. As before any
+    // computation, a Hebrew entry shows no F8 hint and F8 does nothing, without a beep; the
+    // Hebrew result of a four-digit year after it is recalled again.
+    CalculatorScenario scenario;
+    scenario.skip_title().start_item(3).press_each("12319999").press(enter).press(enter);
+    scenario.start_item(1).press(key::f8);
+    scenario.keys().idle(0.1);
+    scenario.run();
+    EXPECT_EQ(scenario.row(14), "");
+    EXPECT_EQ(field(scenario), "_             ");
+    EXPECT_EQ(scenario.beeps(), 0);
+
+    CalculatorScenario later;
+    later.skip_title().start_item(3).press_each("12319999").press(enter).press(enter);
+    later.start_item(3).press_each("03141995").press(enter).press(enter);
+    later.start_item(1);
+    later.run();
+    EXPECT_EQ(later.row(14), " <Press F8 to recall last computed Hebrew date>");
+}
+
 }  // namespace
 }  // namespace ormalith::testing

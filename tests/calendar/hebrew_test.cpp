@@ -4,7 +4,6 @@
 
 #include "calendar/hebrew.hpp"
 #include "calendar/hebrew_text.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "calendar/solar.hpp"
 
@@ -130,25 +129,12 @@ TEST(HebrewLongDateText, NamesAndPrintForms) {
     EXPECT_EQ(hebrew_long_form(10, 2, 5756), "Tevet 2, 5756");
     EXPECT_EQ(hebrew_long_form(0, 2, 5756), " 2, 5756");
 
-    struct Case {
-        bool filter_mode, calculator_mode;
-        const char* text;
-        bool line_end;
-    };
-    const Case cases[] = {
-        {false, false, " Hebrew date is : Tishri 1, 5755", true},
-        {false, true, " Hebrew date is : Tishri 1, 5755", false},
-        {true, false, "Tishri 1, 5755", false},
-    };
-    for (const Case& c : cases) {
-        ProgramState state;
-        state.filter_mode = c.filter_mode;
-        state.calculator_mode = c.calculator_mode;
-        PrintedText printed = hebrew_long_date_text(state, 7, 1, 5755);
-        EXPECT_EQ(printed.text, c.text);
-        EXPECT_EQ(printed.line_end, c.line_end);
-        EXPECT_EQ(state.hebrew_date_text, "Tishri 1, 5755");
-    }
+    // The bare form for the filter's lines, the lead-in for today's date and the calculator.
+    EXPECT_EQ(hebrew_long_date_text(7, 1, 5755, HebrewDateForm::bare), "Tishri 1, 5755");
+    EXPECT_EQ(hebrew_long_date_text(7, 1, 5755, HebrewDateForm::with_lead_in),
+              " Hebrew date is : Tishri 1, 5755");
+    EXPECT_EQ(hebrew_long_date_text(13, 12, 5755, HebrewDateForm::with_lead_in),
+              " Hebrew date is : Adar-II 12, 5755");
 }
 
 TEST(HebrewCalendar, YearsBeyondThe32BitDayCountAreAnArithmeticOverflow) {

@@ -33,27 +33,31 @@ inline std::string shell_quoted(const std::string& text) {
 // and stays.
 class CalculatorTmuxSession {
   public:
-    // prepare runs in the scratch directory before the start (to put things in the log's way).
-    explicit CalculatorTmuxSession(const std::function<void(const std::string&)>& prepare = {}) {
+    // prepare runs in the scratch directory before the start (to put things in the log's way);
+    // before_start is shell text run in the pane right before the calculator (limits, waits).
+    explicit CalculatorTmuxSession(const std::function<void(const std::string&)>& prepare = {},
+                                   const std::string& before_start = "") {
         char pattern[] = "/tmp/ormalith-tmux-XXXXXX";
         if (::mkdtemp(pattern) != nullptr) {
             directory_ = pattern;
         }
-        socket_ = "ormalith-test-" + std::to_string(::getpid()) + "-" +
-                  std::filesystem::path(directory_).filename().string();
         if (prepare) {
             prepare(directory_);
         }
-        const std::string inner =
-            "cd " + shell_quoted(directory_) + " && LANG=C.UTF-8 LC_ALL=C.UTF-8 " +
-            shell_quoted(ORMALITH_BINARY) + " /c; echo \"exit status $?\"; sleep 600";
-        tmux("new-session -d -s calculator -x 80 -y 25 " +
-             shell_quoted("sh -c " + shell_quoted(inner)));
+        start(before_start);
+    }
+
+    // A second calculator in the scratch directory of another session, which removes it.
+    CalculatorTmuxSession(const CalculatorTmuxSession& sharing, const std::string& before_start)
+        : directory_(sharing.directory_), owns_directory_(false) {
+        start(before_start);
     }
 
     ~CalculatorTmuxSession() {
         tmux("kill-server");
-        std::filesystem::remove_all(directory_);
+        if (owns_directory_) {
+            std::filesystem::remove_all(directory_);
+        }
     }
 
     CalculatorTmuxSession(const CalculatorTmuxSession&) = delete;
@@ -117,7 +121,20 @@ class CalculatorTmuxSession {
     const std::string& directory() const { return directory_; }
 
   private:
+    void start(const std::string& before_start) {
+        static int sessions = 0;
+        socket_ = "ormalith-test-" + std::to_string(::getpid()) + "-" +
+                  std::filesystem::path(directory_).filename().string() + "-" +
+                  std::to_string(++sessions);
+        const std::string inner = "cd " + shell_quoted(directory_) + " && " + before_start +
+                                  " LANG=C.UTF-8 LC_ALL=C.UTF-8 " + shell_quoted(ORMALITH_BINARY) +
+                                  " /c; echo \"exit status $?\"; sleep 600";
+        tmux("new-session -d -s calculator -x 80 -y 25 " +
+             shell_quoted("sh -c " + shell_quoted(inner)));
+    }
+
     std::string directory_;
+    bool owns_directory_ = true;
     std::string socket_;
 };
 

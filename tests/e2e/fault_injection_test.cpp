@@ -158,10 +158,10 @@ std::string pane_tty(const CalculatorTmuxSession& session) {
     return tty;
 }
 
-TEST(CalculatorLogOnFullDevice, EndsInErrorSixtyOneWithTheTerminalRestored) {
-    CalculatorTmuxSession session([](const std::string& directory) {
-        std::filesystem::create_symlink("/dev/full", directory + "/ormalith.log");
-    });
+// The log is always a new file (a link to /dev/full would be replaced): the disk is made full
+// by a file size limit, whose EFBIG is a full disk too.
+TEST(CalculatorLogOnFullDisk, EndsInErrorSixtyOneWithTheTerminalRestored) {
+    CalculatorTmuxSession session(nullptr, "ulimit -f 0; trap '' XFSZ;");
     ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
     session.send_keys("x");
     ASSERT_TRUE(session.wait_for("exit status 1")) << session.screen();

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <utility>
 
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "console/byte_sink.hpp"
 #include "console/byte_source.hpp"
 #include "console/line_reader.hpp"
 #include "console/stdout_printer.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/filter_line.hpp"
 #include "frontend/filter_options.hpp"
 

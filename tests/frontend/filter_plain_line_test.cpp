@@ -78,7 +78,7 @@ TEST_P(PlainLines, AreTakenExactlyWhenPlainAndConvertedAsTheGeneralWayDoes) {
     const PlainCase& c = GetParam();
     ProgramState state;
     const FilterOptions options = start_filter_options(state, c.tail);
-    const PlainLineConversion conversion(input_calendar_of(state), options.long_form,
+    const PlainLineConversion conversion(state.input_calendar.value(), options.long_form,
                                          options.parentheses);
     // The conversion may read past the line's end, as the line reader allows.
     const std::string padded = c.line + std::string(LineReader::plain_line_span, '-');

@@ -17,7 +17,6 @@
 
 #include "calendar/hebrew.hpp"
 #include "calendar/hebrew_text.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "calendar/solar.hpp"
 #include "console/byte_sink.hpp"
@@ -25,6 +24,7 @@
 #include "console/platform.hpp"
 #include "console/utf8_text.hpp"
 #include "datetext/number_value.hpp"
+#include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 #include "frontend/help_screen.hpp"

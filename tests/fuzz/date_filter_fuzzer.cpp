@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendar_kind.hpp"
 #include "calendar/hebrew.hpp"
 #include "calendar/hebrew_text.hpp"
-#include "calendar/program_state.hpp"
 #include "calendar/runtime_failure.hpp"
 #include "calendar/solar.hpp"
 #include "console/byte_sink.hpp"
@@ -33,6 +33,7 @@
 #include "console/utf8_text.hpp"
 #include "datetext/numeric_date_text.hpp"
 #include "datetext/parse_date_text.hpp"
+#include "datetext/program_state.hpp"
 #include "datetext/validate_date_text.hpp"
 #include "frontend/date_filter.hpp"
 #include "frontend/filter_scan.hpp"
@@ -207,7 +208,7 @@ DayNumber day_of_converted(std::string_view text, bool hebrew_result, bool long_
 }
 
 // A date's day in its calendar, or 0 when the filter must write 12 blanks for it.
-DayNumber day_of_source(const DateCandidate& candidate, InputCalendar calendar,
+DayNumber day_of_source(const DateCandidate& candidate, CalendarKind calendar,
                         CalendarDate& source) {
     try {
         const DateValidation v =
@@ -216,26 +217,11 @@ DayNumber day_of_source(const DateCandidate& candidate, InputCalendar calendar,
             return 0;
         }
         source = v.parsed;
-        const CalendarDate& d = v.parsed;
-        switch (calendar) {
-            case InputCalendar::gregorian: {
-                const DayNumber n = day_number_from_gregorian(d.month, d.day, d.year);
-                (void)hebrew_from_day_number(n);
-                return n;
-            }
-            case InputCalendar::julian: {
-                const DayNumber n = day_number_from_julian(d.month, d.day, d.year);
-                (void)hebrew_from_day_number(n);
-                return n;
-            }
-            case InputCalendar::hebrew: {
-                const DayNumber n = day_number_from_hebrew(d.month, d.day, d.year);
-                (void)gregorian_from_day_number(n);
-                return n;
-            }
-            case InputCalendar::none:
-                return 0;
-        }
+        // The filter converts the day into the other calendar: that must not overflow.
+        static_cast<void>(date_from_day_number(
+            calendar == CalendarKind::hebrew ? CalendarKind::gregorian : CalendarKind::hebrew,
+            v.day_number));
+        return v.day_number;
     } catch (const RuntimeFailure& failure) {
         ORMALITH_FUZZ_CHECK(failure.number() == failure_number::arithmetic_overflow);
     }
@@ -244,13 +230,11 @@ DayNumber day_of_source(const DateCandidate& candidate, InputCalendar calendar,
 
 // The day of a converted date turns back into the date it came from (a negative month or
 // day, which the validation lets through, counts back and names the day by another date).
-void check_converts_back(DayNumber day, InputCalendar calendar, const CalendarDate& source) {
+void check_converts_back(DayNumber day, CalendarKind calendar, const CalendarDate& source) {
     CalendarDate back;
     bool converts_back = true;
     try {
-        back = calendar == InputCalendar::gregorian ? gregorian_from_day_number(day)
-               : calendar == InputCalendar::julian  ? julian_from_day_number(day)
-                                                    : hebrew_from_day_number(day);
+        back = date_from_day_number(calendar, day);
     } catch (const RuntimeFailure&) {
         converts_back = false;
     }
@@ -307,12 +291,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string output = run_filter(tail, input, status);
     ORMALITH_FUZZ_CHECK(status == 0);
 
-    const InputCalendar calendar = tail[1] == 'G'   ? InputCalendar::gregorian
-                                   : tail[1] == 'J' ? InputCalendar::julian
-                                                    : InputCalendar::hebrew;
+    const CalendarKind calendar = tail[1] == 'G'   ? CalendarKind::gregorian
+                                  : tail[1] == 'J' ? CalendarKind::julian
+                                                   : CalendarKind::hebrew;
     const bool long_form = tail.size() > 2 && tail[2] == 'S';
     const bool parentheses = !long_form && tail.size() > 3 && tail[3] == 'P';
-    const bool hebrew_result = calendar != InputCalendar::hebrew;
+    const bool hebrew_result = calendar != CalendarKind::hebrew;
 
     OutputReader reader(output);
     for (const ModelLine& line : lines) {

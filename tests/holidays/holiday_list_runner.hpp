@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "calendar/program_state.hpp"
 #include "console/byte_sink.hpp"
 #include "console/clock.hpp"
 #include "console/platform.hpp"
 #include "console/stdout_printer.hpp"
+#include "datetext/program_state.hpp"
 
 namespace ormalith::testing {
 

@@ -27,7 +27,7 @@ class HolidayRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(HolidayRowTest, PrintsTheListedDayInColumnForm) {
     const RowCase& c = GetParam();
-    EXPECT_EQ(holiday_line(c.row, c.year, LabelForm::column, SolarCalendar::gregorian),
+    EXPECT_EQ(holiday_line(c.row, c.year, LabelForm::column, CalendarKind::gregorian),
               c.column_line);
 }
 
@@ -77,20 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{17, 2010, "  Simchat Torah (Diaspora)... October 1 (Friday)"}));
 
 TEST(HolidayLineTest, CommaFormPutsTheDateRightAfterTheName) {
-    EXPECT_EQ(holiday_line(11, 2015, LabelForm::comma, SolarCalendar::gregorian),
+    EXPECT_EQ(holiday_line(11, 2015, LabelForm::comma, CalendarKind::gregorian),
               "Tisha B'Av (on 10 Av), July 26 (Sunday)");
-    EXPECT_EQ(holiday_line(10, 1997, LabelForm::comma, SolarCalendar::gregorian),
+    EXPECT_EQ(holiday_line(10, 1997, LabelForm::comma, CalendarKind::gregorian),
               "Shavuot (Diaspora*), June 11 (Wednesday) - June 12 (Thursday)");
-    EXPECT_EQ(holiday_line(17, 1997, LabelForm::comma, SolarCalendar::gregorian),
+    EXPECT_EQ(holiday_line(17, 1997, LabelForm::comma, CalendarKind::gregorian),
               "Simchat Torah (Diaspora), October 24 (Friday)");
 }
 
 TEST(HolidayLineTest, JulianDatesShareTheDayAndItsWeekday) {
     // Julian 10-05-1582 and Gregorian 10-15-1582 are the same Friday.
     const DayNumber day = day_number_from_julian(10, 5, 1582);
-    EXPECT_EQ(holiday_date_text(day, SolarCalendar::julian), "October 5 (Friday)");
-    EXPECT_EQ(holiday_date_text(day, SolarCalendar::gregorian), "October 15 (Friday)");
-    EXPECT_EQ(holiday_line(12, 1492, LabelForm::column, SolarCalendar::julian),
+    EXPECT_EQ(holiday_date_text(day, CalendarKind::julian), "October 5 (Friday)");
+    EXPECT_EQ(holiday_date_text(day, CalendarKind::gregorian), "October 15 (Friday)");
+    EXPECT_EQ(holiday_line(12, 1492, LabelForm::column, CalendarKind::julian),
               "  Rosh Hashana .............. September 22 (Saturday) - September 23 (Sunday)");
 }
 

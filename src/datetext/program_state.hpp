@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calendar/calendar_date.hpp"
+#include "calendar/calendar_kind.hpp"
 
 namespace ormalith {
 
@@ -23,10 +25,9 @@ struct ProgramState {
     bool current_year_mode = false;
     bool slash_separator = false;
 
-    // The input calendar: at most one of the three is true.
-    bool hebrew_input = false;
-    bool gregorian_input = false;
-    bool julian_input = false;
+    // The calendar of the dates being entered: set by the filter for its whole run and by
+    // each calculator computation; none between computations.
+    std::optional<CalendarKind> input_calendar;
 
     // The outcome of the last validate_date_text.
     bool date_valid = false;
@@ -38,6 +39,19 @@ struct ProgramState {
 
     // The command tail as the dispatcher saw it.
     std::string command_tail;
+
+    // The date register of the calendar.
+    CalendarDate& date_register(CalendarKind kind) {
+        switch (kind) {
+            case CalendarKind::gregorian:
+                return gregorian_register;
+            case CalendarKind::julian:
+                return julian_register;
+            case CalendarKind::hebrew:
+                break;
+        }
+        return hebrew_register;
+    }
 };
 
 }  // namespace ormalith

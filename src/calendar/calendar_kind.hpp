@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calendar/calendar_date.hpp"
+#include "calendar/hebrew.hpp"
+#include "calendar/solar.hpp"
+
+namespace ormalith {
+
+// The three calendars of the program. Wherever code chooses between calendars it chooses on
+// this type, and every conversion between two of them goes through the day number.
+enum class CalendarKind : std::uint8_t { gregorian, julian, hebrew };
+
+// The day number of a date of the calendar. Nothing is validated: a day past the month's end
+// counts on into the next month, as in day_number_from_gregorian and the others.
+inline DayNumber day_number_from(CalendarKind kind, const CalendarDate& date) {
+    switch (kind) {
+        case CalendarKind::gregorian:
+            return day_number_from_gregorian(date.month, date.day, date.year);
+        case CalendarKind::julian:
+            return day_number_from_julian(date.month, date.day, date.year);
+        case CalendarKind::hebrew:
+            break;
+    }
+    return day_number_from_hebrew(date.month, date.day, date.year);
+}
+
+// The date of the calendar on the day number.
+inline CalendarDate date_from_day_number(CalendarKind kind, DayNumber n) {
+    switch (kind) {
+        case CalendarKind::gregorian:
+            return gregorian_from_day_number(n);
+        case CalendarKind::julian:
+            return julian_from_day_number(n);
+        case CalendarKind::hebrew:
+            break;
+    }
+    return hebrew_from_day_number(n);
+}
+
+// The highest month number the calendar has in any year: 12, or 13 for the Hebrew calendar.
+constexpr std::int32_t highest_month(CalendarKind kind) {
+    return kind == CalendarKind::hebrew ? 13 : 12;
+}
+
+// The number of the year's last month: 12, or 13 in a Hebrew leap year.
+inline std::int32_t months_in_year(CalendarKind kind, std::int32_t year) {
+    return kind == CalendarKind::hebrew ? hebrew_months_in_year(year) : 12;
+}
+
+// Days in the month of the year; a month outside the calendar's numbers counts 30 days.
+inline std::int32_t month_length(CalendarKind kind, std::int32_t month, std::int32_t year) {
+    switch (kind) {
+        case CalendarKind::gregorian:
+            return gregorian_month_length(month, year);
+        case CalendarKind::julian:
+            return julian_month_length(month, year);
+        case CalendarKind::hebrew:
+            break;
+    }
+    return hebrew_month_length(month, year);
+}
+
+}  // namespace ormalith
