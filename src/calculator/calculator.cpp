@@ -30,8 +30,13 @@ void calculator_error_handler(CalculatorSession& session, StdoutPrinter& out, in
     console.clear_screen();
     console.print_line(line);
     console.release();
-    out.print_line(line);
-    out.flush();
+    try {
+        out.print_line(line);
+        out.flush();
+    } catch (const RuntimeFailure&) {
+        // The terminal itself may be what failed; the failure is still reported on standard
+        // error by the caller.
+    }
 }
 
 void run_calculator_loop(CalculatorSession& session) {
@@ -65,6 +70,14 @@ int run_calculator_session(ProgramState& state, Console& console,
     } catch (const CalculatorQuit&) {
         console.release();
         return 0;
+    } catch (const QuitRequest&) {
+        // Esc where the calculator's screen cannot be seen: it leaves as Esc in the menu does.
+        try {
+            quit_calculator(session);
+        } catch (const CalculatorQuit&) {
+            console.release();
+            return 0;
+        }
     } catch (const RuntimeFailure& failure) {
         calculator_error_handler(session, out, failure.number());
         throw;

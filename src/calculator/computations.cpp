@@ -7,13 +7,11 @@
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
 #include "calendar/anniversary.hpp"
-#include "calendar/hebrew.hpp"
+#include "calendar/calendar_kind.hpp"
 #include "calendar/hebrew_text.hpp"
 #include "calendar/number_text.hpp"
 #include "calendar/solar.hpp"
 #include "console/key_text.hpp"
-#include "datetext/number_value.hpp"
-#include "datetext/text_positions.hpp"
 
 namespace ormalith {
 
@@ -81,28 +79,22 @@ void show_solar_result(CalculatorSession& session, const CalendarDate& date, int
 // Shows the result on row 12 (its text from column 38) and logs it, both without a line end.
 void show_result(CalculatorSession& session, DayNumber day, CalendarKind calendar) {
     ProgramState& program = session.program;
-    Console& console = session.console;
+    CalendarDate& date = program.date_register(calendar);
+    date = date_from_day_number(calendar, day);
     switch (calendar) {
         case CalendarKind::gregorian:
-            program.gregorian_register = gregorian_from_day_number(day);
-            show_solar_result(session, program.gregorian_register, 18,
-                              "Gregorian date is : ", "Common date ");
+            show_solar_result(session, date, 18, "Gregorian date is : ", "Common date ");
             return;
         case CalendarKind::julian:
-            program.julian_register = julian_from_day_number(day);
-            show_solar_result(session, program.julian_register, 21,
-                              "Julian date is : ", "Julian date ");
+            show_solar_result(session, date, 21, "Julian date is : ", "Julian date ");
             return;
-        case CalendarKind::hebrew: {
-            program.hebrew_register = hebrew_from_day_number(day);
-            const CalendarDate& date = program.hebrew_register;
+        case CalendarKind::hebrew:
             program.hebrew_date_text = hebrew_long_form(date.month, date.day, date.year);
-            console.locate(12, 20);
-            console.print(hebrew_long_date_text(date.month, date.day, date.year,
-                                                HebrewDateForm::with_lead_in));
+            session.console.locate(12, 20);
+            session.console.print(hebrew_long_date_text(date.month, date.day, date.year,
+                                                        HebrewDateForm::with_lead_in));
             write_log(session, "Hebrew date " + program.hebrew_date_text);
             return;
-        }
     }
 }
 
@@ -189,7 +181,8 @@ std::string run_anniversary(CalculatorSession& session) {
     const std::string& text = entered.text;
     calculator.entered_date_text = text;
 
-    const std::int32_t year_of_event = whole_number_from(number_value(rightmost(text, 4)));
+    // The year of the accepted date, its last four characters.
+    const std::int32_t year_of_event = entered.date.year;
     for (;;) {
         console.print_line_at(12, 9, "Hebrew year of anniversary : ");
         calculator.anniversary_year = year_entry_field(session, 12, 38);

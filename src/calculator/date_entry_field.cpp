@@ -60,6 +60,7 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
     std::string buffer;
     DateValidation accepted;
     bool done = false;
+    bool rejection_shown = false;
     calculator.escape_pressed = false;
     program.date_invalid = false;
     program.date_out_of_range = false;
@@ -151,12 +152,16 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
                 } else if (program.date_out_of_range) {
                     console.print_line_at(row, message_column, "Rejected: Out of range");
                 }
+                rejection_shown = true;
                 program.date_invalid = false;
                 program.date_out_of_range = false;
             }
         }
-        if (buffer.size() == 1) {
+        // The rejection goes as soon as the field holds something again, also when a key
+        // filled it at once (Alt+C, F8): "Press <Ent> to continue..." is shorter.
+        if (buffer.size() == 1 || (rejection_shown && !buffer.empty())) {
             console.print_at(row, message_column, std::string(28, ' '));
+            rejection_shown = false;
         }
     }
     if (calculator.escape_pressed) {

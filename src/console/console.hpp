@@ -8,6 +8,10 @@
 
 namespace ormalith {
 
+// Thrown from a key read when the user leaves where the calculator's own keys do not reach
+// (Esc on the request to enlarge the terminal): the calculator quits as Esc in its menu does.
+struct QuitRequest {};
+
 // What shows the screen and delivers the keys: the terminal, or a script in tests.
 class ConsoleBackEnd {
   public:

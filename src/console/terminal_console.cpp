@@ -1,17 +1,21 @@
 #include "console/terminal_console.hpp"
 
 #include <curses.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
 #include "console/code_page.hpp"
+#include "console/key_decoder.hpp"
 #include "console/key_mapping.hpp"
 #include "console/key_text.hpp"
+#include "console/terminal_capabilities.hpp"
 
 namespace ormalith {
 
@@ -23,7 +27,7 @@ extern "C" void note_termination_signal(int number) {
     received_signal = number;
 }
 
-constexpr int termination_signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int termination_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction earlier_actions[std::size(termination_signals)];
 
 void install_signal_handlers() {
@@ -54,6 +58,10 @@ TerminalInput input_of(int kind, wint_t code) {
     return TerminalInput{kind == KEY_CODE_YES, static_cast<std::uint32_t>(code)};
 }
 
+bool is_resize(const TerminalInput& input) {
+    return input.is_key_code && input.code == KEY_RESIZE;
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock), utf8_(utf8) {
@@ -63,6 +71,17 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock),
         throw RuntimeFailure(failure_number::device_io_error,
                              "the calculator reads its keys from a terminal");
     }
+    // The screen goes to standard output: anything else would take the frame in its place.
+    if (::isatty(STDOUT_FILENO) != 1) {
+        throw RuntimeFailure(failure_number::device_io_error,
+                             "the calculator shows its screen on a terminal");
+    }
+    require_addressable_terminal();
+    // The size is the window's own, never LINES and COLUMNS from the environment, which go
+    // stale at the first resize. (ncurses' use_env(FALSE) would take the terminal
+    // description's size instead, and stop following resizes.)
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
     // Installed first, so that ncurses leaves these signals to the program.
     install_signal_handlers();
     screen_ = newterm(nullptr, stdout, stdin);
@@ -72,6 +91,7 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock),
                              "the terminal cannot be used for the calculator");
     }
     active_ = true;
+    has_alternate_screen_ = has_alternate_screen();
     set_escdelay(escape_delay_milliseconds);
     cbreak();
     noecho();
@@ -96,6 +116,11 @@ void TerminalConsole::close() {
     restore_signal_handlers();
     curs_set(1);
     endwin();
+    if (!has_alternate_screen_) {
+        // The frame would stay around the shell's prompt: the screen is left cleared, in grey
+        // on black, with the cursor at the top.
+        clear_in_grey_on_black();
+    }
     delscreen(screen_);
     screen_ = nullptr;
     std::fflush(stdout);
@@ -107,6 +132,41 @@ void TerminalConsole::throw_if_signalled() const {
     }
 }
 
+std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) {
+    if (put_back_) {
+        const TerminalInput input = *put_back_;
+        put_back_.reset();
+        return input;
+    }
+    wtimeout(stdscr, 0);
+    wint_t code = 0;
+    int kind = wget_wch(stdscr, &code);
+    if (kind != ERR) {
+        return input_of(kind, code);
+    }
+    if (wait_milliseconds == 0) {
+        return std::nullopt;
+    }
+    // The wait is a poll of the terminal itself, so that a terminal that is gone is told from
+    // one that is quiet: a hang-up or an error ends the calculator instead of a read that
+    // fails at once, again and again.
+    pollfd terminal{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&terminal, 1, wait_milliseconds);
+    if (ready > 0 && (terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        throw RuntimeFailure(failure_number::device_io_error,
+                             "the terminal is gone (hang-up or end of input)");
+    }
+    if (ready == 0) {
+        return std::nullopt;
+    }
+    throw_if_signalled();
+    kind = wget_wch(stdscr, &code);
+    if (kind != ERR) {
+        return input_of(kind, code);
+    }
+    return std::nullopt;
+}
+
 std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     throw_if_signalled();
     // Only a read that waits shows the screen: whatever the user sees was drawn after the
@@ -114,41 +174,29 @@ std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     if (wait) {
         present(screen);
     }
-    wtimeout(stdscr, wait ? read_wait_milliseconds : 0);
-    wint_t code = 0;
-    const int kind = wget_wch(stdscr, &code);
+    const std::optional<TerminalInput> input = next_input(wait ? read_wait_milliseconds : 0);
     throw_if_signalled();
-    if (kind == ERR) {
+    if (!input) {
         return "";
     }
-    if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
+    if (is_resize(*input)) {
         repaint_needed_ = true;
         present(screen);
         return "";
     }
+    // Alt+key and the terminal's escape sequences arrive as Esc and the bytes behind it
+    // within the escape delay; a lone Esc has nothing behind it.
+    DecodedKey decoded =
+        decode_key(*input, [this] { return next_input(escape_delay_milliseconds); });
+    put_back_ = decoded.put_back;
     if (too_small_) {
-        return "";  // the screen cannot be seen: its keys mean nothing yet
+        // The screen cannot be seen: its keys mean nothing yet, but Esc leaves.
+        if (decoded.text == key::escape) {
+            throw QuitRequest{};
+        }
+        return "";
     }
-    if (kind == OK && code == 27) {
-        // Alt+key arrives as Esc and the key within the escape delay, which ncurses has
-        // already waited for; a lone Esc has nothing behind it.
-        wtimeout(stdscr, 0);
-        wint_t next = 0;
-        const int next_kind = wget_wch(stdscr, &next);
-        if (next_kind == ERR) {
-            return std::string(key::escape);
-        }
-        if (auto alt = alt_key_text(input_of(next_kind, next))) {
-            return *alt;
-        }
-        if (next_kind == KEY_CODE_YES) {
-            ungetch(static_cast<int>(next));
-        } else {
-            unget_wch(static_cast<wchar_t>(next));
-        }
-        return std::string(key::escape);
-    }
-    return key_text_from_terminal(input_of(kind, code));
+    return decoded.text;
 }
 
 void TerminalConsole::beep() {
@@ -173,9 +221,12 @@ short TerminalConsole::colour_pair(int foreground, int background) {
 void TerminalConsole::draw_enlarge_request() {
     attr_set(A_NORMAL, 0, nullptr);
     erase();
-    const std::string request = "Please enlarge the terminal to 80 x 25 (it is " +
+    const std::string request = "Please enlarge the terminal to 80 x 24 (it is " +
                                 std::to_string(COLS) + " x " + std::to_string(LINES) + ").";
     mvaddnstr(0, 0, request.c_str(), COLS);
+    if (LINES > 1) {
+        mvaddnstr(1, 0, "Esc - quit", COLS);
+    }
     refresh();
 }
 
@@ -184,7 +235,7 @@ void TerminalConsole::present(const ScreenModel& screen) {
         return;
     }
     const bool was_too_small = too_small_;
-    too_small_ = LINES < ScreenModel::rows || COLS < ScreenModel::columns;
+    too_small_ = LINES < ScreenModel::rows - 1 || COLS < ScreenModel::columns;
     if (too_small_) {
         draw_enlarge_request();
         repaint_needed_ = false;
@@ -195,7 +246,10 @@ void TerminalConsole::present(const ScreenModel& screen) {
         erase();
         clearok(stdscr, TRUE);
     }
-    for (int row = 1; row <= ScreenModel::rows; ++row) {
+    // Nothing is ever shown on the model's first row: a terminal one row short shows rows 2
+    // to 25.
+    const int first_row = LINES < ScreenModel::rows ? 2 : 1;
+    for (int row = first_row; row <= ScreenModel::rows; ++row) {
         for (int column = 1; column <= ScreenModel::columns; ++column) {
             const ScreenCell& cell = screen.cell(row, column);
             attr_t attributes = A_NORMAL;
@@ -210,7 +264,7 @@ void TerminalConsole::present(const ScreenModel& screen) {
             const std::string glyph = pc_character_text(cell.code, utf8_);
             // The bottom right cell cannot be written without scrolling in some terminals;
             // an error there changes nothing.
-            mvaddstr(row - 1, column - 1, glyph.c_str());
+            mvaddstr(row - first_row, column - 1, glyph.c_str());
         }
     }
     refresh();

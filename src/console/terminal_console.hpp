@@ -2,18 +2,20 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "console/clock.hpp"
 #include "console/console.hpp"
+#include "console/key_mapping.hpp"
 
 struct screen;  // ncurses' SCREEN
 
 namespace ormalith {
 
-// Raised from a key read after SIGINT, SIGTERM or SIGHUP arrived: the program restores the
+// Raised from a key read after SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived: the program restores the
 // terminal, closes the log and ends by that signal.
 class TerminationSignal : public std::runtime_error {
   public:
@@ -27,7 +29,8 @@ class TerminationSignal : public std::runtime_error {
 
 // The terminal as the calculator's console, through ncurses: the screen model drawn in colour
 // pairs (blink for foreground 16 and up), the code page characters as UTF-8 or ASCII, keys
-// read with a short wait. The terminal is restored by close() or the destructor.
+// read with a short wait. A terminal of 24 rows shows rows 2 to 25 of the screen; a smaller
+// one shows a request to enlarge it. The terminal is restored by close() or the destructor.
 class TerminalConsole : public ConsoleBackEnd {
   public:
     // Takes over the terminal; a terminal that cannot be used is a RuntimeFailure.
@@ -52,16 +55,21 @@ class TerminalConsole : public ConsoleBackEnd {
     void draw_enlarge_request();
     short colour_pair(int foreground, int background);
     void throw_if_signalled() const;
+    // The next input, waiting for it at most that long; a terminal that is gone is a
+    // RuntimeFailure.
+    std::optional<TerminalInput> next_input(int wait_milliseconds);
 
     const Clock& clock_;
     bool utf8_;
     ::screen* screen_ = nullptr;
     bool active_ = false;
     bool has_colours_ = false;
+    bool has_alternate_screen_ = false;
     bool too_small_ = false;
     bool repaint_needed_ = true;
     std::uint64_t shown_generation_ = 0;
     std::map<std::pair<int, int>, short> pairs_;
+    std::optional<TerminalInput> put_back_;
 };
 
 }  // namespace ormalith

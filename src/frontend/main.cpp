@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_CTYPE, "");
     // A closed pipe is reported as a failed write, not by a silent death from SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     try {
         return run_program(argc, argv);

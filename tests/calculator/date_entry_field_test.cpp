@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "_             ", 1, "Rejected: Invalid input date"},
         FieldCase{"the message goes with the first new character", 3,
                   chars("02301997") + std::vector{enter} + chars("0"), "0_            ", 1, ""},
+        FieldCase{"a date put in at once after a rejection leaves only the prompt", 3,
+                  chars("02301997") + std::vector{enter, std::string(key::alt_c)}, "03-14-1995_   ",
+                  1, press_enter},
+        FieldCase{"nothing of the rejection is left after Backspace", 3,
+                  chars("13011997") + std::vector{enter, std::string(key::alt_c), backspace},
+                  "03-14-199_    ", 1, ""},
         FieldCase{
             "century expansion is validated on the second Enter", 3,
             std::vector{std::string(key::alt_1)} + chars("023097") + std::vector{enter, enter},

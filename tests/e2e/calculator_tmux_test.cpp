@@ -115,7 +115,7 @@ TEST(CalculatorInTmux, IdlesWithoutSpinningAndEndsCleanlyOnSigterm) {
 
     // Too small a terminal asks to be enlarged; the calculator carries on once it fits.
     session.tmux("resize-window -t calculator -x 60 -y 20");
-    ASSERT_TRUE(session.wait_for("Please enlarge the terminal to 80 x 25")) << session.screen();
+    ASSERT_TRUE(session.wait_for("Please enlarge the terminal to 80 x 24")) << session.screen();
     session.tmux("resize-window -t calculator -x 80 -y 25");
     ASSERT_TRUE(session.wait_for("------COMPUTATION MENU------")) << session.screen();
     EXPECT_EQ(session.row(15).substr(0, 3), "\u2550");

@@ -1,0 +1,119 @@
+#include "console/key_decoder.hpp"
+
+#include <curses.h>
+
+#include <string_view>
+
+#include "console/key_text.hpp"
+
+namespace ormalith {
+
+namespace {
+
+constexpr std::uint32_t escape_code = 27;
+
+bool is_character(const std::optional<TerminalInput>& input) {
+    return input && !input->is_key_code;
+}
+
+bool is_parameter_or_intermediate(std::uint32_t code) {
+    return code >= 0x20 && code <= 0x3F;
+}
+
+bool is_final_byte(std::uint32_t code) {
+    return code >= 0x40 && code <= 0x7E;
+}
+
+// The sequences of the common terminals for the keys the calculator reads, for the case where
+// the terminal description does not name them (ncurses then hands over the bytes).
+std::string sequence_key_text(std::string_view sequence) {
+    struct Named {
+        std::string_view sequence;
+        std::string_view text;
+    };
+    static constexpr Named named[] = {
+        {"[A", key::up_arrow},   {"OA", key::up_arrow}, {"[B", key::down_arrow},
+        {"OB", key::down_arrow}, {"[19~", key::f8},     {"[21~", key::f10},
+        {"OM", key::enter},
+    };
+    for (const Named& entry : named) {
+        if (entry.sequence == sequence) {
+            return std::string(entry.text);
+        }
+    }
+    return std::string(key::unknown);
+}
+
+// After "Esc [": parameter and intermediate bytes up to the final byte. The Linux console's
+// F1 to F5 are "Esc [ [" and a letter.
+DecodedKey control_sequence(const FollowingInput& following) {
+    std::string sequence = "[";
+    std::optional<TerminalInput> next = following();
+    if (is_character(next) && next->code == '[') {
+        sequence += '[';
+        next = following();
+        if (is_character(next) && is_final_byte(next->code)) {
+            return {std::string(key::unknown), std::nullopt};
+        }
+        return {std::string(key::unknown), next};
+    }
+    while (is_character(next) && is_parameter_or_intermediate(next->code)) {
+        sequence += static_cast<char>(next->code);
+        next = following();
+    }
+    if (is_character(next) && is_final_byte(next->code)) {
+        sequence += static_cast<char>(next->code);
+        return {sequence_key_text(sequence), std::nullopt};
+    }
+    // Cut short (or Alt+[ alone): one unknown key all the same; what broke it off is the
+    // next key.
+    return {std::string(key::unknown), next};
+}
+
+// After "Esc O": one byte, with the parameter bytes some terminals put before it.
+DecodedKey single_shift_sequence(const FollowingInput& following) {
+    std::string sequence = "O";
+    std::optional<TerminalInput> next = following();
+    while (is_character(next) && next->code >= 0x30 && next->code <= 0x3F) {
+        sequence += static_cast<char>(next->code);
+        next = following();
+    }
+    if (is_character(next) && is_final_byte(next->code)) {
+        sequence += static_cast<char>(next->code);
+        return {sequence_key_text(sequence), std::nullopt};
+    }
+    return {std::string(key::unknown), next};
+}
+
+}  // namespace
+
+DecodedKey decode_key(TerminalInput first, const FollowingInput& following) {
+    if (first.is_key_code || first.code != escape_code) {
+        return {key_text_from_terminal(first), std::nullopt};
+    }
+    const std::optional<TerminalInput> next = following();
+    if (!next) {
+        return {std::string(key::escape), std::nullopt};
+    }
+    if (next->is_key_code) {
+        if (next->code == KEY_RESIZE) {
+            return {std::string(key::escape), next};
+        }
+        return {std::string(key::unknown), std::nullopt};  // Alt with a function key
+    }
+    if (next->code == escape_code) {
+        return {std::string(key::escape), next};
+    }
+    if (next->code == '[') {
+        return control_sequence(following);
+    }
+    if (next->code == 'O') {
+        return single_shift_sequence(following);
+    }
+    if (std::optional<std::string> alt = alt_key_text(*next)) {
+        return {*alt, std::nullopt};
+    }
+    return {std::string(key::unknown), std::nullopt};
+}
+
+}  // namespace ormalith

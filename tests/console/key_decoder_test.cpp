@@ -1,0 +1,141 @@
+#include "console/key_decoder.hpp"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/key_text.hpp"
+
+namespace ormalith {
+namespace {
+
+// What the terminal sent, as ncurses hands it over: bytes it did not recognise as a key one by
+// one, a key it recognised as its code. A pause means nothing more came within the escape delay.
+struct Input {
+    std::string bytes;
+    int key_code = 0;
+    bool pause = false;
+};
+
+Input bytes(std::string text) {
+    return Input{std::move(text)};
+}
+Input key_code(int code) {
+    return Input{"", code};
+}
+const Input pause{"", 0, true};
+
+// Reads keys as the terminal console does, until the inputs run out; a pause ends what the
+// decoder is waiting for.
+std::vector<std::string> decoded_keys(const std::vector<Input>& inputs) {
+    std::deque<std::optional<TerminalInput>> queue;
+    for (const Input& input : inputs) {
+        if (input.pause) {
+            queue.push_back(std::nullopt);
+        } else if (input.key_code != 0) {
+            queue.push_back(TerminalInput{true, static_cast<std::uint32_t>(input.key_code)});
+        } else {
+            for (unsigned char byte : input.bytes) {
+                queue.push_back(TerminalInput{false, byte});
+            }
+        }
+    }
+    const FollowingInput following = [&queue]() -> std::optional<TerminalInput> {
+        if (queue.empty()) {
+            return std::nullopt;
+        }
+        std::optional<TerminalInput> next = queue.front();
+        queue.pop_front();
+        return next;
+    };
+    std::vector<std::string> keys;
+    std::optional<TerminalInput> put_back;
+    while (put_back || !queue.empty()) {
+        std::optional<TerminalInput> first = put_back ? put_back : following();
+        put_back.reset();
+        if (!first) {
+            continue;  // a pause between keys
+        }
+        DecodedKey key = decode_key(*first, following);
+        keys.push_back(key.text);
+        put_back = key.put_back;
+    }
+    return keys;
+}
+
+std::string shown(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) {
+        text += "[";
+        for (unsigned char c : key) {
+            text += c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c))
+                                          : "\\" + std::to_string(c);
+        }
+        text += "]";
+    }
+    return text;
+}
+
+TEST(KeyDecoding, TerminalBytesBecomeKeyTexts) {
+    const std::string esc = "\x1b";
+    const std::string up(key::up_arrow), down(key::down_arrow), f8(key::f8), f10(key::f10);
+    const std::string unknown(key::unknown), escape(key::escape), enter(key::enter);
+    struct Case {
+        const char* what;
+        std::vector<Input> inputs;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"a lone Esc", {bytes(esc), pause}, {escape}},
+        {"Esc Esc is two Escs", {bytes(esc + esc), pause}, {escape, escape}},
+        {"Esc after a pause is a second Esc",
+         {bytes(esc), pause, bytes(esc), pause},
+         {escape, escape}},
+        {"Home of TERM=xterm", {bytes(esc + "[1~")}, {unknown}},
+        {"End of TERM=xterm", {bytes(esc + "[4~")}, {unknown}},
+        {"F1 of TERM=xterm", {bytes(esc + "[11~")}, {unknown}},
+        {"F12", {bytes(esc + "[24~")}, {unknown}},
+        {"Ctrl+Left", {bytes(esc + "[1;5D")}, {unknown}},
+        {"Shift+Up", {bytes(esc + "[1;2A")}, {unknown}},
+        {"F1 of vt100 (SS3)", {bytes(esc + "OP")}, {unknown}},
+        {"F1 of the Linux console", {bytes(esc + "[[A")}, {unknown}},
+        {"Home of the Linux console", {bytes(esc + "[1~")}, {unknown}},
+        {"a sequence and a digit after it", {bytes(esc + "[1~5")}, {unknown, "5"}},
+        {"two sequences in a row", {bytes(esc + "[1~" + esc + "[4~")}, {unknown, unknown}},
+        {"Alt+X", {bytes(esc + "x")}, {unknown}},
+        {"Alt+5", {bytes(esc + "5")}, {unknown}},
+        {"Alt+[ alone", {bytes(esc + "["), pause}, {unknown}},
+        {"Alt+O alone", {bytes(esc + "O"), pause}, {unknown}},
+        {"a sequence cut short by an Esc", {bytes(esc + "[1" + esc), pause}, {unknown, escape}},
+        {"Alt+C", {bytes(esc + "c")}, {std::string(key::alt_c)}},
+        {"Alt+Shift+C", {bytes(esc + "C")}, {std::string(key::alt_c)}},
+        {"Alt+M", {bytes(esc + "m")}, {std::string(key::alt_m)}},
+        {"Alt+1 Alt+2 Alt+0",
+         {bytes(esc + "1" + esc + "2" + esc + "0")},
+         {std::string(key::alt_1), std::string(key::alt_2), std::string(key::alt_0)}},
+        {"Alt with a key ncurses knows", {bytes(esc), key_code(KEY_UP)}, {unknown}},
+        {"arrows the terminal description does not name",
+         {bytes(esc + "[A" + esc + "[B" + esc + "OA" + esc + "OB")},
+         {up, down, up, down}},
+        {"F8 and F10 of xterm as bytes", {bytes(esc + "[19~" + esc + "[21~")}, {f8, f10}},
+        {"keypad Enter as bytes", {bytes(esc + "OM")}, {enter}},
+        {"keys ncurses recognised",
+         {key_code(KEY_UP), key_code(KEY_F(8)), key_code(KEY_F(1))},
+         {up, f8, unknown}},
+        {"ordinary characters",
+         {bytes("12-a\r\x7f")},
+         {"1", "2", "-", "a", enter, std::string(key::backspace)}},
+        {"a resize right after Esc leaves the Esc alone",
+         {bytes(esc), key_code(KEY_RESIZE)},
+         {escape, unknown}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shown(decoded_keys(c.inputs)), shown(c.keys)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace ormalith
