@@ -9,8 +9,8 @@ namespace ormalith {
 int failure_number_from_errno(int error) {
     switch (error) {
         case ENOSPC:
-        case EFBIG:
         case EDQUOT:
+        case EFBIG:
             return failure_number::disk_full;
         case EACCES:
         case EPERM:

@@ -1,6 +1,7 @@
 #include "console/line_editor.hpp"
 
-#include <string_view>
+#include <algorithm>
+#include <cwchar>
 #include <utility>
 
 #include "console/utf8_text.hpp"
@@ -15,6 +16,8 @@ constexpr unsigned char ctrl_h = 0x08;
 constexpr unsigned char ctrl_u = 0x15;
 constexpr unsigned char del = 0x7F;
 constexpr std::size_t tab_width = 8;
+// Below this the row arithmetic has no room for a wide character.
+constexpr std::size_t narrowest_window = 2;
 
 bool is_continuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -30,28 +33,78 @@ std::size_t expected_sequence_length(unsigned char lead) {
     return 1;
 }
 
-void append_cursor_move(std::string& echo, std::size_t count, char direction) {
-    if (count > 0) {
-        echo += "\x1b[";
-        echo += std::to_string(count);
-        echo += direction;
+// The columns a character takes on a UTF-8 terminal: the locale's width of its code point (0
+// for a combining mark, 2 for a wide one); a byte that is no valid sequence shows as one.
+unsigned char screen_columns(std::string_view character) {
+    if (character.size() < 2) {
+        return 1;
     }
+    const auto lead = static_cast<unsigned char>(character[0]);
+    char32_t code = lead & (character.size() == 2 ? 0x1F : character.size() == 3 ? 0x0F : 0x07);
+    for (std::size_t i = 1; i < character.size(); ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+    }
+    const int columns = ::wcwidth(static_cast<wchar_t>(code));
+    return columns < 0 ? 1 : static_cast<unsigned char>(std::min(columns, 2));
 }
 
 }  // namespace
 
-void LineEditor::start(std::size_t column) {
+LineEditor::LineEditor(EchoCapabilities terminal, std::size_t width, bool utf8)
+    : terminal_(std::move(terminal)), width_(std::max(width, narrowest_window)), utf8_(utf8) {}
+
+void LineEditor::start(std::size_t column, std::string& echo) {
     text_.clear();
     character_lengths_.clear();
-    pending_.clear();
-    start_column_ = column % screen_width;
+    character_widths_.clear();
+    start_column_ = column % width_;
     wrap_waiting_ = false;
+    byte_left_over_ = false;
     state_ = State::typing;
+    add_queued(echo);
+}
+
+LineEditor::Place LineEditor::place_after(std::size_t count) const {
+    Place place{0, start_column_};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t columns = character_widths_[i];
+        if (place.column + columns > width_) {
+            // A wide character that does not fit the row's end goes whole to the next row.
+            ++place.row;
+            place.column = 0;
+        }
+        place.column += columns;
+        if (place.column >= width_) {
+            ++place.row;
+            place.column = 0;
+        }
+    }
+    return place;
+}
+
+LineEditor::Place LineEditor::cursor() const {
+    const Place place = place_after(character_widths_.size());
+    if (wrap_waiting_) {
+        return Place{place.row - 1, width_ - 1};
+    }
+    return place;
+}
+
+void LineEditor::note_wrap_after_echo() {
+    // The last character that took a column decides; a combining mark moves nothing.
+    std::size_t count = character_widths_.size();
+    while (count > 0 && character_widths_[count - 1] == 0) {
+        --count;
+    }
+    const Place place = place_after(count);
+    wrap_waiting_ = terminal_.waits_at_row_end && count > 0 && place.column == 0 &&
+                    place_after(count - 1).row < place.row;
 }
 
 EditResult LineEditor::take(unsigned char byte, std::string& echo) {
     const bool follows_carriage_return = after_carriage_return_;
     after_carriage_return_ = false;
+    byte_left_over_ = false;
 
     switch (state_) {
         case State::after_escape:
@@ -73,7 +126,12 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
     }
 
     if (!pending_.empty() && !is_continuation(byte)) {
-        add_pending_as_single_bytes(echo);
+        queue_pending_as_single_bytes();
+        if (!add_queued(echo)) {
+            // The broken sequence's bytes filled the line: this byte waits for the next one.
+            byte_left_over_ = true;
+            return EditResult::line_full;
+        }
     }
     switch (byte) {
         case '\r':
@@ -96,11 +154,8 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
             clear_line(echo);
             return EditResult::editing;
         case '\t': {
-            const std::size_t count = character_lengths_.size();
-            if (count == max_line_characters) {
-                echo += '\a';
-            }
-            std::size_t blanks = tab_width - count % tab_width;
+            // As in a line read from a file: the blanks stop at the line's last character.
+            std::size_t blanks = tab_width - character_lengths_.size() % tab_width;
             for (; blanks > 0 && character_lengths_.size() < max_line_characters; --blanks) {
                 add_character(" ", echo);
             }
@@ -110,8 +165,8 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
             if (byte < 0x20) {
                 return EditResult::editing;
             }
-            take_text_byte(byte, echo);
-            return EditResult::editing;
+            take_text_byte(byte);
+            return add_queued(echo) ? EditResult::editing : EditResult::line_full;
     }
 }
 
@@ -120,16 +175,16 @@ void LineEditor::take_lone_escape(std::string& echo) {
     clear_line(echo);
 }
 
-void LineEditor::take_text_byte(unsigned char byte, std::string& echo) {
+void LineEditor::take_text_byte(unsigned char byte) {
     const char c = static_cast<char>(byte);
     if (!pending_.empty()) {
         pending_ += c;
         if (pending_.size() == pending_length_) {
             if (utf8_sequence_length(pending_, 0) == pending_.size()) {
-                add_character(pending_, echo);
+                queued_.push_back(std::move(pending_));
                 pending_.clear();
             } else {
-                add_pending_as_single_bytes(echo);
+                queue_pending_as_single_bytes();
             }
         }
         return;
@@ -140,62 +195,150 @@ void LineEditor::take_text_byte(unsigned char byte, std::string& echo) {
         pending_length_ = length;
         return;
     }
-    add_character(std::string_view(&c, 1), echo);
+    queued_.emplace_back(1, c);
 }
 
-void LineEditor::add_pending_as_single_bytes(std::string& echo) {
-    const std::string bytes = std::move(pending_);
-    pending_.clear();
-    for (char c : bytes) {
-        add_character(std::string_view(&c, 1), echo);
+void LineEditor::queue_pending_as_single_bytes() {
+    for (char c : pending_) {
+        queued_.emplace_back(1, c);
     }
+    pending_.clear();
+}
+
+bool LineEditor::add_queued(std::string& echo) {
+    std::size_t taken = 0;
+    while (taken < queued_.size() && character_lengths_.size() < max_line_characters) {
+        add_character(queued_[taken++], echo);
+    }
+    queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(taken));
+    return queued_.empty();
 }
 
 void LineEditor::add_character(std::string_view bytes, std::string& echo) {
-    if (character_lengths_.size() == max_line_characters) {
-        echo += '\a';
-        return;
-    }
     text_ += bytes;
     character_lengths_.push_back(static_cast<unsigned char>(bytes.size()));
+    character_widths_.push_back(utf8_ ? screen_columns(bytes) : 1);
     echo += bytes;
-    wrap_waiting_ = cursor_position() % screen_width == 0;
+    note_wrap_after_echo();
+}
+
+bool LineEditor::move_back_and_clear(Place target, std::string& echo) const {
+    const Place from = cursor();
+    std::string moves;
+    const std::size_t steps_left = from.column - target.column;
+    const bool few_steps_left = steps_left <= target.column || steps_left == 1;
+    if (!wrap_waiting_ && from.row == target.row &&
+        (few_steps_left || terminal_.row_start.empty())) {
+        if (from.column > target.column) {
+            if (terminal_.left_one.empty()) {
+                return false;
+            }
+            for (std::size_t i = target.column; i < from.column; ++i) {
+                moves += terminal_.left_one;
+            }
+        }
+    } else {
+        // From the last column of a full row, across rows or far back: to the row's start,
+        // then right.
+        const std::string up = terminal_.up(from.row - target.row);
+        const std::string right = terminal_.right(target.column);
+        if ((from.row > target.row && up.empty()) || terminal_.row_start.empty() ||
+            (target.column > 0 && right.empty())) {
+            return false;
+        }
+        moves = up + terminal_.row_start + right;
+    }
+    const std::string& clear =
+        from.row > target.row ? terminal_.clear_screen_rest : terminal_.clear_row_rest;
+    if (clear.empty()) {
+        return false;
+    }
+    echo += moves;
+    echo += clear;
+    return true;
+}
+
+void LineEditor::show_on_new_row(std::string& echo) {
+    echo += "\r\n";
+    start_column_ = 0;
+    echo += text_;
+    note_wrap_after_echo();
 }
 
 void LineEditor::delete_last_character(std::string& echo) {
     if (character_lengths_.empty()) {
         return;
     }
-    const std::size_t position = cursor_position();
-    if (wrap_waiting_) {
-        // The cursor still stands on the deleted character's column (the row's last).
-        echo += "\r";
-        append_cursor_move(echo, screen_width - 1, 'C');
-    } else if (position % screen_width == 0) {
-        // The deleted character is the last of the row above.
-        append_cursor_move(echo, 1, 'A');
-        append_cursor_move(echo, screen_width - 1, 'C');
-    } else {
-        echo += '\b';
-    }
-    echo += "\x1b[K";
-    wrap_waiting_ = false;
+    const std::size_t count = character_lengths_.size() - 1;
+    const Place target = place_after(count);
+    // A combining mark shares the cell before it: that character is drawn again.
+    const bool shares_a_cell = character_widths_.back() == 0;
+    std::string moves;
+    const bool in_place = !shares_a_cell && move_back_and_clear(target, moves);
     text_.resize(text_.size() - character_lengths_.back());
     character_lengths_.pop_back();
+    character_widths_.pop_back();
+    if (in_place) {
+        echo += moves;
+        wrap_waiting_ = false;
+    } else if (shares_a_cell && move_back_and_clear(Place{0, start_column_}, moves)) {
+        echo += moves;
+        echo += text_;
+        note_wrap_after_echo();
+    } else {
+        show_on_new_row(echo);
+    }
 }
 
 void LineEditor::clear_line(std::string& echo) {
     if (character_lengths_.empty()) {
         return;
     }
-    const std::size_t rows_down = cursor_position() / screen_width - (wrap_waiting_ ? 1 : 0);
-    append_cursor_move(echo, rows_down, 'A');
-    echo += '\r';
-    append_cursor_move(echo, start_column_, 'C');
-    echo += "\x1b[J";
-    wrap_waiting_ = false;
+    std::string moves;
+    const bool in_place = move_back_and_clear(Place{0, start_column_}, moves);
     text_.clear();
     character_lengths_.clear();
+    character_widths_.clear();
+    wrap_waiting_ = false;
+    if (in_place) {
+        echo += moves;
+    } else {
+        // The line given up stays on the screen; the new one starts on the next row.
+        echo += "\r\n";
+        start_column_ = 0;
+    }
+}
+
+void LineEditor::resize(std::size_t width, std::string& echo) {
+    width = std::max(width, narrowest_window);
+    if (width == width_) {
+        return;
+    }
+    width_ = width;
+    // The terminal has wrapped the line's rows to the new width; where the wrap waited at a
+    // row's end is unknown now.
+    wrap_waiting_ = false;
+    if (character_lengths_.empty()) {
+        return;
+    }
+    std::string moves;
+    if (move_back_and_clear(Place{0, start_column_}, moves)) {
+        echo += moves;
+        echo += text_;
+        note_wrap_after_echo();
+    }
+}
+
+void LineEditor::show_again_after_stop(std::string& echo) {
+    start_column_ = 0;
+    wrap_waiting_ = false;
+    if (character_lengths_.empty()) {
+        return;
+    }
+    echo += terminal_.row_start;
+    echo += terminal_.clear_screen_rest;
+    echo += text_;
+    note_wrap_after_echo();
 }
 
 }  // namespace ormalith

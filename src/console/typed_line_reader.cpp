@@ -5,9 +5,11 @@
 
 #include <cerrno>
 
+#include "console/echo_capabilities.hpp"
 #include "console/errno_failure.hpp"
 #include "console/line_reader.hpp"
 #include "console/stdout_printer.hpp"
+#include "console/typing_terminal.hpp"
 
 namespace ormalith {
 
@@ -18,11 +20,15 @@ constexpr int escape_wait_milliseconds = 25;
 }  // namespace
 
 bool TypedLineReader::read_line(InputLine& line) {
-    line.continues_previous = false;
+    line.continues_previous = next_continues_;
+    next_continues_ = false;
+    line.ascii = false;
     if (input_ended_) {
         return false;
     }
-    editor_.start(out_.column());
+    editor_.start(output_alongside_ != nullptr ? output_alongside_->column() : 0, echo_);
+    // A resize while the line before was converted: the new line starts in the new width.
+    follow_the_terminal();
     for (;;) {
         while (begin_ < end_) {
             const auto byte = static_cast<unsigned char>(buffer_[begin_++]);
@@ -30,11 +36,21 @@ bool TypedLineReader::read_line(InputLine& line) {
             if (result == EditResult::editing) {
                 continue;
             }
-            flush_echo();
             if (result == EditResult::input_ended) {
+                flush_echo();
                 input_ended_ = true;
                 return false;
             }
+            if (result == EditResult::line_full) {
+                next_continues_ = true;
+                if (editor_.byte_left_over()) {
+                    --begin_;
+                }
+            }
+            if (output_alongside_ == nullptr) {
+                echo_ += "\r\n";
+            }
+            flush_echo();
             line.text = editor_.text();
             return true;
         }
@@ -51,6 +67,16 @@ bool TypedLineReader::read_line(InputLine& line) {
     }
 }
 
+void TypedLineReader::follow_the_terminal() {
+    if (TypingTerminal::take_window_change()) {
+        editor_.resize(window_columns(echo_fd_), echo_);
+    }
+    if (TypingTerminal::take_continuation()) {
+        editor_.show_again_after_stop(echo_);
+    }
+    flush_echo();
+}
+
 bool TypedLineReader::read_more() {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
@@ -65,6 +91,7 @@ bool TypedLineReader::read_more() {
         if (errno != EINTR) {
             throw failure_from_errno(errno, "read from the terminal");
         }
+        follow_the_terminal();
     }
 }
 
@@ -83,7 +110,7 @@ bool TypedLineReader::byte_arrives_soon() const {
 
 void TypedLineReader::flush_echo() {
     if (!echo_.empty()) {
-        out_.write_to_terminal(echo_);
+        write_echo_(echo_);
         echo_.clear();
     }
 }

@@ -4,14 +4,18 @@ namespace ormalith {
 
 // Puts the terminal of a file descriptor into character-at-a-time mode without the terminal's
 // own echo, for the program's line editor, and puts its settings back on every way out: when
-// the object goes, and on SIGINT, SIGTERM and SIGHUP, after which the signal ends the program
-// as it would have. Ctrl+Z restores the settings while the program is stopped and takes them
-// up again when it continues.
+// the object goes, and on SIGINT, SIGQUIT, SIGTERM and SIGHUP, after which the signal ends the
+// program as it would have. Ctrl+Z restores the settings while the program is stopped and takes
+// them up again when it continues.
 //
-// Signals stay on (Ctrl+C interrupts); CR arrives as CR. One object at a time.
+// Signals stay on (Ctrl+C interrupts); CR arrives as CR. A resize of the window and a
+// continuation after a stop are noted for the line editor, and they interrupt a waiting read
+// (EINTR), so that the echo can be shown anew at once. One object at a time.
 class TypingTerminal {
   public:
-    explicit TypingTerminal(int fd);
+    // echo_fd: the terminal where the echo goes, which gets a line end when Ctrl+C or
+    // Ctrl+Backslash ends the program, so that the shell's prompt starts on a row of its own.
+    TypingTerminal(int fd, int echo_fd);
     ~TypingTerminal();
     TypingTerminal(const TypingTerminal&) = delete;
     TypingTerminal& operator=(const TypingTerminal&) = delete;
@@ -19,8 +23,18 @@ class TypingTerminal {
     // Whether the terminal could be switched; if not, it was left as it was.
     bool active() const { return active_; }
 
+    // Whether the window changed its size, or the program went on after a stop, since the
+    // last question.
+    static bool take_window_change();
+    static bool take_continuation();
+
   private:
     bool active_ = false;
 };
+
+// A descriptor for writing to the terminal of the descriptor fd (its device, or else the
+// process's terminal), for an echo while standard output goes elsewhere; -1 if there is none.
+// The caller closes it.
+int open_terminal_for_echo(int fd);
 
 }  // namespace ormalith

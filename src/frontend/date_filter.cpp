@@ -1,8 +1,16 @@
 #include "frontend/date_filter.hpp"
 
+#include <unistd.h>
+
+#include <string_view>
+#include <utility>
+
 #include "calendar/runtime_failure.hpp"
+#include "console/byte_sink.hpp"
 #include "console/byte_source.hpp"
+#include "console/echo_capabilities.hpp"
 #include "console/ending_signals.hpp"
+#include "console/line_editor.hpp"
 #include "console/line_reader.hpp"
 #include "console/platform.hpp"
 #include "console/typed_line_reader.hpp"
@@ -20,8 +28,8 @@ namespace {
     throw RuntimeFailure(failure_number::input_past_end, "end of standard input");
 }
 
-// Lines from a file or a pipe, or typed at a terminal whose echo the terminal itself gives
-// (standard output then goes elsewhere). Typed lines go out one by one: the typist waits for
+// Lines from a file or a pipe, or typed at a terminal that the program could not take over
+// (the terminal itself then echoes them). Typed lines go out one by one: the typist waits for
 // each, and a kill or a hang-up must not take completed lines with it. Otherwise the output
 // goes in large blocks, and whatever is converted is written out before a read that would wait
 // for more input (a growing file behind tail -f), and before the program ends on a signal.
@@ -59,19 +67,50 @@ int filter_stream(FilterLineCycle& cycle, Platform& platform) {
     }
 }
 
-// Lines typed at the terminal that also shows the output: the program echoes them itself, so
-// that the converted dates appear on the line of the typed one.
-int filter_typed_lines(FilterLineCycle& cycle, Platform& platform) {
-    TypedLineReader reader(platform.input_fd, platform.out);
+// Lines typed at a terminal: the program echoes them itself, with the terminal's own moves.
+// Where standard output is that terminal, the converted dates appear on the line of the typed
+// one; otherwise the echo goes to the terminal and standard output gets each whole line.
+int filter_typed_lines(FilterLineCycle& cycle, Platform& platform, int echo_fd) {
+    const bool output_alongside = echo_fd == STDOUT_FILENO;
+    FdSink echo_sink(echo_fd, 1 << 12);
+    auto write_echo = [&](std::string_view bytes) {
+        if (output_alongside) {
+            platform.out.write_to_terminal(bytes);
+        } else {
+            echo_sink.put(bytes);
+            echo_sink.flush();
+        }
+    };
+    LineEditor editor(echo_capabilities_of_terminal(), window_columns(echo_fd), platform.utf8);
+    TypedLineReader reader(platform.input_fd, std::move(editor), write_echo, echo_fd,
+                           output_alongside ? &platform.out : nullptr);
     InputLine line;
     while (reader.read_line(line)) {
-        if (!cycle.convert_line(line, true)) {
+        if (!cycle.convert_line(line, output_alongside)) {
             platform.out.flush();
             return 0;
         }
+        platform.out.flush();
     }
     raise_end_of_input();
 }
+
+// Closes the descriptor when the filter ends.
+class OwnedDescriptor {
+  public:
+    explicit OwnedDescriptor(int fd) : fd_(fd) {}
+    ~OwnedDescriptor() {
+        if (fd_ != -1) {
+            ::close(fd_);
+        }
+    }
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -79,10 +118,15 @@ int run_date_filter(ProgramState& state, Platform& platform) {
     const FilterOptions options = start_filter_options(state, state.command_tail);
     FilterLineCycle cycle(state, options, platform.out);
     try {
-        if (platform.input_is_terminal && platform.out.is_terminal()) {
-            TypingTerminal terminal(platform.input_fd);
-            if (terminal.active()) {
-                return filter_typed_lines(cycle, platform);
+        if (platform.input_is_terminal) {
+            const OwnedDescriptor echo_terminal(
+                platform.out.is_terminal() ? -1 : open_terminal_for_echo(platform.input_fd));
+            const int echo_fd = platform.out.is_terminal() ? STDOUT_FILENO : echo_terminal.get();
+            if (echo_fd != -1) {
+                TypingTerminal terminal(platform.input_fd, echo_fd);
+                if (terminal.active()) {
+                    return filter_typed_lines(cycle, platform, echo_fd);
+                }
             }
         }
         return filter_stream(cycle, platform);

@@ -11,6 +11,7 @@
 #include "console/byte_sink.hpp"
 #include "console/code_page.hpp"
 #include "console/platform.hpp"
+#include "console/standard_descriptors.hpp"
 #include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
@@ -56,10 +57,12 @@ int run_program(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ormalith::fill_closed_standard_descriptors();
     // Only the character set matters: it decides between UTF-8 and ASCII box characters.
     std::setlocale(LC_CTYPE, "");
     // A closed pipe is reported as a failed write, not by a silent death from SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    // A write beyond the file-size limit (ulimit -f) fails with its error in the same way.
     std::signal(SIGXFSZ, SIG_IGN);
 
     try {

@@ -1,22 +1,29 @@
-// The filter typed at a real terminal (tmux, 80 x 25): the converted date appears on the line
-// of the typed one, the keys edit the line, and the terminal's settings come back on every way
-// out: Ctrl+D, Ctrl+C and SIGTERM.
+// The filter typed at a real terminal (tmux): the converted date appears on the line of the
+// typed one, the keys edit the line with the terminal's own moves in a window of any width,
+// and the terminal's settings come back on every way out: Ctrl+D, Ctrl+C, Ctrl+\, SIGTERM, a
+// failed write. Each scenario runs in the set-up that shows its fault: the TERM, the window
+// size and the locale, the keys or the signal, the screen and the terminal's settings (stty
+// -g, read from outside) before and after, and the exit status.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "e2e/calculator_tmux_session.hpp"
 #include "support/run_binary.hpp"
 
 namespace {
 
 using ormalith::testing::run_shell;
+using ormalith::testing::shell_quoted;
 
 std::string trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
@@ -25,18 +32,45 @@ std::string trimmed(std::string text) {
     return text;
 }
 
+struct TerminalSetUp {
+    const char* term = "xterm-256color";  // null: TERM unset
+    int columns = 80;
+    int rows = 25;
+    const char* lang = "C.UTF-8";
+};
+
+// A shell (dash, which leaves the terminal's settings alone at its prompt and has job control)
+// in a tmux pane of its own server, in a scratch directory.
 class TmuxSession {
   public:
-    TmuxSession() : socket_("ormalith-filter-" + std::to_string(::getpid())) {
-        tmux("new-session -d -s filter -x 80 -y 25 'env PS1=\"$ \" sh'");
+    explicit TmuxSession(const TerminalSetUp& set_up = {}) {
+        char pattern[] = "/tmp/ormalith-filter-XXXXXX";
+        directory_ = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+        socket_ = "ormalith-filter-" + std::to_string(::getpid()) + "-" +
+                  std::filesystem::path(directory_).filename().string();
+        std::string environment = set_up.term != nullptr ? "env TERM=" + std::string(set_up.term)
+                                                         : std::string("env -u TERM");
+        environment += " PS1='$ ' LANG=" + std::string(set_up.lang) + " LC_ALL=" + set_up.lang;
+        tmux("new-session -d -s filter -x " + std::to_string(set_up.columns) + " -y " +
+             std::to_string(set_up.rows) + " -c " + shell_quoted(directory_) + " " +
+             shell_quoted(environment + " sh"));
         tty_ = trimmed(tmux("display-message -p -t filter '#{pane_tty}'"));
     }
-    ~TmuxSession() { tmux("kill-server"); }
+    ~TmuxSession() {
+        tmux("kill-server");
+        if (directory_ != "/tmp") {
+            std::filesystem::remove_all(directory_);
+        }
+    }
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
 
     std::string tmux(const std::string& arguments) const {
-        return run_shell("tmux -L " + socket_ + " " + arguments + " 2>&1").output;
+        return run_shell("tmux -u -f /dev/null -L " + socket_ + " " + arguments + " 2>&1").output;
     }
-    void type(const std::string& text) const { tmux("send-keys -t filter -l '" + text + "'"); }
+    void type(const std::string& text) const {
+        tmux("send-keys -t filter -l -- " + shell_quoted(text));
+    }
     void key(const std::string& name) const { tmux("send-keys -t filter " + name); }
 
     std::vector<std::string> rows() const {
@@ -56,17 +90,40 @@ class TmuxSession {
         return false;
     }
     std::string screen() const { return tmux("capture-pane -p -t filter"); }
+    // The shell waits at its prompt, on the screen's last row that is not empty.
+    bool at_prompt() const {
+        const std::vector<std::string> shown = rows();
+        for (auto row = shown.rbegin(); row != shown.rend(); ++row) {
+            if (!row->empty()) {
+                return *row == "$";
+            }
+        }
+        return false;
+    }
 
     // The pane terminal's settings, as stty reads them from outside.
     std::string settings() const { return trimmed(run_shell("stty -g < " + tty_).output); }
 
+    std::string file(const std::string& name) const {
+        std::ifstream in(directory_ + "/" + name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The bytes the programs write to the terminal from now on, into the file.
+    void record_output(const std::string& name) const {
+        tmux("pipe-pane -t filter -o " + shell_quoted("cat > " + directory_ + "/" + name));
+    }
+    void stop_recording() const { tmux("pipe-pane -t filter"); }
+
   private:
+    std::string directory_;
     std::string socket_;
     std::string tty_;
 };
 
 bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
         if (condition()) {
             return true;
         }
@@ -128,5 +185,316 @@ TEST(DateFilterTerminal, ConvertsTypedLinesInPlaceAndRestoresTheTerminal) {
     run_shell("kill -TERM $(cat " + pid_file + "); rm -f " + pid_file);
     EXPECT_TRUE(eventually([&] { return session.settings() == cooked; })) << session.screen();
 }
+
+// One fault's scenario: the set-up, the command line typed at the shell (the binary in place
+// of {}), the keys, and what must then be seen.
+struct TypedScenario {
+    const char* name;
+    TerminalSetUp set_up;
+    const char* command;
+    // Types the keys and checks the screen while the filter runs; ends the filter.
+    std::function<void(const TmuxSession&)> keys;
+    int status;
+    // Checks after the end: the screen, the files.
+    std::function<void(const TmuxSession&)> after = {};
+};
+
+void PrintTo(const TypedScenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+std::string command_line(const char* command) {
+    std::string line = command;
+    line.replace(line.find("{}"), 2, ORMALITH_BINARY);
+    return line;
+}
+
+void expect_row(const TmuxSession& session, const std::string& row) {
+    EXPECT_TRUE(eventually([&] { return session.shows_row(row); }))
+        << "no row \"" << row << "\" in\n"
+        << session.screen();
+}
+
+// Whether a row holds the text; the rows of the typed line hold nothing else.
+bool shows_text(const TmuxSession& session, const std::string& text) {
+    return session.screen().find(text) != std::string::npos;
+}
+
+const std::string converted_boston = "Born 03-15-1990 in Boston  12-18-5750";
+
+std::vector<TypedScenario> typed_scenarios() {
+    return {
+        // 118 + 10 characters wrap at 120; ten Backspaces go back over the wrap into the first
+        // row, and typing goes on there.
+        {"backspace_across_the_wrap_of_a_120_column_window",
+         {"xterm-256color", 120, 40, "C.UTF-8"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.type(std::string(118, 'x') + "03-15-1990");
+             expect_row(s, "-15-1990");
+             for (int i = 0; i < 10; ++i) {
+                 s.key("BSpace");
+             }
+             expect_row(s, std::string(118, 'x'));
+             s.type(" 03-15-1990");
+             s.key("Enter");
+             expect_row(s, std::string(118, 'x') + " 0");
+             expect_row(s, "3-15-1990  12-18-5750");
+             // Esc over three rows of an 80-column model, two of this window: the line before
+             // stays.
+             s.type(std::string(250, 'y'));
+             expect_row(s, std::string(10, 'y'));
+             s.key("Escape");
+             EXPECT_TRUE(eventually([&] { return !shows_text(s, "yyy"); })) << s.screen();
+             s.type("12-25-1995");
+             s.key("Enter");
+             expect_row(s, "12-25-1995  10-02-5756");
+             expect_row(s, "3-15-1990  12-18-5750");
+             s.key("C-d");
+         },
+         0},
+        // The window grows under a line of two rows: the line is one row now, and Backspace
+        // works on it there.
+        {"resize_while_typing",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.type(std::string(100, 'z'));
+             expect_row(s, std::string(20, 'z'));
+             s.tmux("resize-window -t filter -x 120 -y 40");
+             expect_row(s, std::string(100, 'z'));
+             for (int i = 0; i < 30; ++i) {
+                 s.key("BSpace");
+             }
+             expect_row(s, std::string(70, 'z'));
+             s.type(" 03-15-1990");
+             s.key("Enter");
+             expect_row(s, std::string(70, 'z') + " 03-15-1990  12-18-5750");
+             s.key("C-d");
+         },
+         0},
+        // Ctrl+Z, then fg: the line typed so far is shown again and typing goes on.
+        {"stop_and_continue",
+         {"screen", 80, 24, "C.UTF-8"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.type("Born 03-15");
+             expect_row(s, "Born 03-15");
+             s.key("C-z");
+             EXPECT_TRUE(eventually([&] { return shows_text(s, "Stopped"); })) << s.screen();
+             EXPECT_TRUE(eventually([&] { return s.at_prompt(); })) << s.screen();
+             s.type("fg");
+             s.key("Enter");
+             expect_row(s, "Born 03-15");
+             s.type("-1990 in Boston");
+             s.key("Enter");
+             expect_row(s, converted_boston);
+             s.key("C-d");
+         },
+         0},
+        // Backspace over an emoji and an East Asian wide character leaves nothing behind.
+        {"backspace_over_wide_characters",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.type("Born \xF0\x9F\x98\x80\xE6\x97\xA5");
+             EXPECT_TRUE(eventually([&] { return shows_text(s, "\xE6\x97\xA5"); })) << s.screen();
+             s.key("BSpace");
+             s.key("BSpace");
+             s.type("03-15-1990 in Boston");
+             s.key("Enter");
+             expect_row(s, converted_boston);
+             s.key("C-d");
+         },
+         0},
+        // No moves (TERM=dumb, TERM unset): no escape sequence at all, an edit shows the line
+        // anew on the next row.
+        {"dumb_terminal",
+         {"dumb", 80, 24, "C"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.record_output("echo.bytes");
+             s.type("Born 03-15-1990 in Bostonn");
+             s.key("BSpace");
+             s.key("Left");
+             s.key("Enter");
+             expect_row(s, "Born 03-15-1990 in Bostonn");
+             expect_row(s, converted_boston);
+             s.stop_recording();
+             s.key("C-d");
+         },
+         0,
+         [](const TmuxSession& s) {
+             const std::string echo = s.file("echo.bytes");
+             EXPECT_NE(echo.find("Born 03-15-1990 in Bostonn"), std::string::npos) << echo;
+             EXPECT_EQ(echo.find('\x1b'), std::string::npos) << echo;
+         }},
+        {"terminal_unset",
+         {nullptr, 80, 24, "C.UTF-8"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.record_output("echo.bytes");
+             s.type("garbage");
+             s.key("Escape");
+             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+             s.type("Born 03-15-1990 in Boston");
+             s.key("Enter");
+             expect_row(s, "garbage");
+             expect_row(s, converted_boston);
+             s.stop_recording();
+             s.key("C-d");
+         },
+         0,
+         [](const TmuxSession& s) {
+             EXPECT_EQ(s.file("echo.bytes").find('\x1b'), std::string::npos);
+         }},
+        // vt100's moves carry padding delays; written as they stand they would show as "$<2>".
+        {"vt100_across_the_wrap",
+         {"vt100", 80, 24, "C"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.type(std::string(85, 'v'));
+             expect_row(s, "vvvvv");
+             for (int i = 0; i < 6; ++i) {
+                 s.key("BSpace");
+             }
+             expect_row(s, std::string(79, 'v'));
+             s.type("03-15-1990");
+             s.key("Enter");
+             expect_row(s, std::string(79, 'v') + "0");
+             expect_row(s, "3-15-1990  12-18-5750");
+             EXPECT_FALSE(shows_text(s, "$<")) << s.screen();
+             s.key("C-d");
+         },
+         0},
+        {"linux_console_esc_across_the_wrap",
+         {"linux", 80, 24, "C"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.type(std::string(170, 'w'));
+             expect_row(s, std::string(10, 'w'));
+             s.key("Escape");
+             EXPECT_TRUE(eventually([&] { return !shows_text(s, "www"); })) << s.screen();
+             s.type("Born 03-15-1990 in Boston");
+             s.key("Enter");
+             expect_row(s, converted_boston);
+             s.key("C-d");
+         },
+         0},
+        // Standard output in a file: the program's own editing still (Esc clears, arrows
+        // ignored), the echo on the terminal, and the file gets whole lines.
+        {"output_redirected",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "{} /g > out.txt",
+         [](const TmuxSession& s) {
+             s.type("garbage");
+             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+             s.key("Escape");
+             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+             s.type("Born 03-15-1990");
+             s.key("Left");
+             s.key("Up");
+             s.type(" in Boston");
+             s.key("Enter");
+             expect_row(s, "Born 03-15-1990 in Boston");
+             s.type("12-25-1995");
+             s.key("Enter");
+             expect_row(s, "12-25-1995");
+             s.key("C-d");
+         },
+         0,
+         [](const TmuxSession& s) {
+             EXPECT_EQ(s.file("out.txt"), converted_boston + "\r\n12-25-1995  10-02-5756\r\n\r\n");
+             EXPECT_FALSE(shows_text(s, "garbage")) << s.screen();
+         }},
+        // 255 characters and a date, typed or pasted as one line: the 256th character begins a
+        // line of its own, as in a file, and its date is converted.
+        {"long_typed_line",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "{} /g > out.txt",
+         [](const TmuxSession& s) {
+             s.type(std::string(255, 'a') + " 03-15-1990");
+             s.key("Enter");
+             expect_row(s, " 03-15-1990");
+             s.key("C-d");
+         },
+         0,
+         [](const TmuxSession& s) {
+             EXPECT_EQ(s.file("out.txt"),
+                       std::string(255, 'a') + "\r\n\r\n 03-15-1990  12-18-5750\r\n\r\n");
+         }},
+        {"long_typed_line_on_the_terminal",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "{} /g",
+         [](const TmuxSession& s) {
+             s.type(std::string(255, 'a') + "03-15-1990");
+             s.key("Enter");
+             expect_row(s, "03-15-1990  12-18-5750");
+             expect_row(s, std::string(15, 'a'));
+             s.key("C-d");
+         },
+         0},
+        // Ctrl+\ ends the program by its signal, with the terminal as it was.
+        {"quit_key",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "ulimit -c 0; {} /g",
+         [](const TmuxSession& s) {
+             s.type("07-0");
+             expect_row(s, "07-0");
+             s.key("C-\\\\");
+         },
+         131},
+        // A file-size limit: the write fails with its error, not by SIGXFSZ.
+        {"file_size_limit",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "ulimit -f 0; {} /g > out.txt",
+         [](const TmuxSession& s) {
+             s.type("Born 03-15-1990 in Boston");
+             s.key("Enter");
+             EXPECT_TRUE(eventually([&] {
+                 return shows_text(s, "ormalith: disk full (error 61)");
+             })) << s.screen();
+         },
+         1},
+        // Standard output closed: the typed line's echo goes to the terminal, which must not
+        // become standard output; writing the line fails as before.
+        {"output_closed",
+         {"xterm-256color", 80, 24, "C.UTF-8"},
+         "{} /g >&-",
+         [](const TmuxSession& s) {
+             s.type("Born 03-15-1990 in Boston");
+             s.key("Enter");
+             EXPECT_TRUE(eventually([&] { return shows_text(s, "(error 57)"); })) << s.screen();
+         },
+         1,
+         [](const TmuxSession& s) { EXPECT_FALSE(shows_text(s, "12-18-5750")) << s.screen(); }},
+    };
+}
+
+class TypedFilterScenario : public ::testing::TestWithParam<TypedScenario> {};
+
+TEST_P(TypedFilterScenario, ShowsTheLineAndLeavesTheTerminalAsItWas) {
+    const TypedScenario& scenario = GetParam();
+    TmuxSession session(scenario.set_up);
+    ASSERT_TRUE(eventually([&] { return session.at_prompt(); })) << session.screen();
+    const std::string before = session.settings();
+    session.type(command_line(scenario.command));
+    session.key("Enter");
+    ASSERT_TRUE(eventually([&] { return session.settings() != before; })) << session.screen();
+
+    scenario.keys(session);
+
+    ASSERT_TRUE(eventually([&] { return session.settings() == before; })) << session.screen();
+    ASSERT_TRUE(eventually([&] { return session.at_prompt(); })) << session.screen();
+    session.type("echo status=$?");
+    session.key("Enter");
+    expect_row(session, "status=" + std::to_string(scenario.status));
+    if (scenario.after) {
+        scenario.after(session);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TypedFilterScenario, ::testing::ValuesIn(typed_scenarios()),
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace

@@ -126,6 +126,62 @@ TEST(ClosedStandardInput, FailsTheFilterAndLeavesTheOtherCommandsAlone) {
     EXPECT_EQ(list.errors, "");
 }
 
+// A closed standard descriptor is taken by /dev/null, opened the way it is never used, so
+// that no file the program opens takes its place; using it fails as before.
+TEST(ClosedStandardDescriptors, AreTakenByDevNullOpenedTheOtherWay) {
+    // The filter waits on a FIFO that stays open while its descriptors are looked at.
+    char pattern[] = "/tmp/ormalith-descriptors-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string fifo = std::string(pattern) + "/input";
+    const BinaryResult looked =
+        run_shell("mkfifo " + fifo + " && { " + binary + " /g <" + fifo +
+                  " >&- 2>&- & pid=$!; exec 3>" + fifo +
+                  "; sleep 0.5; "
+                  "for fd in 1 2; do printf '%s %s\\n' \"$(readlink /proc/$pid/fd/$fd)\" "
+                  "\"$(awk '/^flags/ {print $2}' /proc/$pid/fdinfo/$fd)\"; done; kill $pid; }");
+    std::filesystem::remove_all(pattern);
+    std::istringstream lines(looked.output);
+    for (const char* descriptor : {"1", "2"}) {
+        std::string path;
+        std::string flags;
+        lines >> path >> flags;
+        EXPECT_EQ(path, "/dev/null") << descriptor << ": " << looked.output;
+        // Octal open flags: the access mode, the lowest two bits, is O_RDONLY.
+        ASSERT_FALSE(flags.empty()) << descriptor;
+        EXPECT_EQ(std::stoi(flags, nullptr, 8) & 3, 0) << descriptor << ": " << flags;
+    }
+
+    // Used, each fails as it did when closed: error 57, status 1.
+    const BinaryResult output_closed = run_shell(binary + " /1997 >&-");
+    EXPECT_EQ(output_closed.exit_status, 1);
+    EXPECT_NE(output_closed.errors.find("(error 57)"), std::string::npos) << output_closed.errors;
+    const BinaryResult input_closed = run_shell(binary + " /g <&-");
+    EXPECT_EQ(input_closed.exit_status, 1);
+    EXPECT_EQ(input_closed.output, "\r\n");
+    EXPECT_NE(input_closed.errors.find("read from standard input"), std::string::npos)
+        << input_closed.errors;
+    // Without standard error the failure still ends in status 1.
+    EXPECT_EQ(run_shell(binary + " /1997 >/dev/full 2>&-").exit_status, 1);
+}
+
+// A file-size limit makes the write fail with its error (file too large, 61), which goes the
+// failure path like a full disk, instead of killing the program by SIGXFSZ.
+TEST(FileSizeLimit, IsAWriteFailureWithStatusOne) {
+    for (const OutputCommand& command : output_commands) {
+        if (*command.local_time != '\0') {
+            continue;  // faketime would meet the limit itself
+        }
+        const std::string file = "/tmp/ormalith-limit-" + std::to_string(::getpid());
+        const BinaryResult result =
+            run_shell("ulimit -f 0; " + command_line(command) + " > " + file, command.input);
+        std::filesystem::remove(file);
+        EXPECT_EQ(result.exit_status, 1) << command.name << " (153 is death by SIGXFSZ)";
+        EXPECT_EQ(line_count(result.errors), 1u) << command.name << ": " << result.errors;
+        EXPECT_EQ(result.errors.rfind("ormalith: disk full (error 61)", 0), 0u)
+            << command.name << ": " << result.errors;
+    }
+}
+
 TEST(CalculatorWithoutATerminal, RefusesInsteadOfWaitingForKeysForEver) {
     for (const char* input : {"<&-", "</dev/null"}) {
         char pattern[] = "/tmp/ormalith-no-terminal-XXXXXX";
