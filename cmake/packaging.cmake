@@ -147,15 +147,16 @@ set(CPACK_DEBIAN_${ORMALITH_DEV_UPPER}_PACKAGE_DEPENDS "libstdc++-12-dev | libst
 # The program's dependencies: the libraries it links, from dpkg-shlibdeps (package dpkg-dev)
 # or, without that tool, the Debian 12 packages that provide them; and by hand the libraries
 # it loads while it runs, which dpkg-shlibdeps cannot see.
-set(ORMALITH_LOADED_LIBRARIES_DEPENDS "")
+# ncurses: the calculator and the typed filter load libncursesw.so.6 and libtinfo.so.6
+# (src/console/curses_library.hpp); every function they take is in version 6 of both.
+set(ORMALITH_LOADED_LIBRARIES_DEPENDS "libncursesw6 (>= 6)" "libtinfo6 (>= 6)")
 find_program(DPKG_SHLIBDEPS_EXECUTABLE dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_EXECUTABLE)
     set(CPACK_DEBIAN_${ORMALITH_PROGRAM_UPPER}_PACKAGE_SHLIBDEPS ON)
     set(ORMALITH_PROGRAM_DEPENDS ${ORMALITH_LOADED_LIBRARIES_DEPENDS})
 else()
-    # The C++ runtime is linked in statically.
-    set(ORMALITH_PROGRAM_DEPENDS
-        "libc6 (>= 2.36), libncursesw6 (>= 6), libtinfo6 (>= 6)" ${ORMALITH_LOADED_LIBRARIES_DEPENDS})
+    # The C++ runtime is linked in statically: the program links the C library alone.
+    set(ORMALITH_PROGRAM_DEPENDS "libc6 (>= 2.36)" ${ORMALITH_LOADED_LIBRARIES_DEPENDS})
 endif()
 if(ORMALITH_PROGRAM_DEPENDS)
     list(JOIN ORMALITH_PROGRAM_DEPENDS ", " CPACK_DEBIAN_${ORMALITH_PROGRAM_UPPER}_PACKAGE_DEPENDS)

@@ -23,6 +23,7 @@ static_assert(std::is_same_v<decltype(TerminfoLibrary::tputs), decltype(&::tputs
 static_assert(std::is_same_v<decltype(TerminfoLibrary::putp), decltype(&::putp)>);
 static_assert(std::is_same_v<decltype(TerminfoLibrary::set_curterm), decltype(&::set_curterm)>);
 static_assert(std::is_same_v<decltype(TerminfoLibrary::del_curterm), decltype(&::del_curterm)>);
+static_assert(std::is_same_v<decltype(TerminfoLibrary::cur_term), decltype(&::cur_term)>);
 
 namespace {
 
@@ -75,6 +76,7 @@ void resolve_terminfo(void* handle, const char* file_name, TerminfoLibrary& libr
     resolve(handle, file_name, "putp", library.putp);
     resolve(handle, file_name, "set_curterm", library.set_curterm);
     resolve(handle, file_name, "del_curterm", library.del_curterm);
+    resolve_variable(handle, file_name, "cur_term", library.cur_term);
 }
 
 }  // namespace

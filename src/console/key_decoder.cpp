@@ -1,9 +1,8 @@
 #include "console/key_decoder.hpp"
 
-#include <curses.h>
-
 #include <string_view>
 
+#include "console/curses_library.hpp"
 #include "console/key_text.hpp"
 
 namespace ormalith {

@@ -1,7 +1,6 @@
 #include "console/key_mapping.hpp"
 
-#include <curses.h>
-
+#include "console/curses_library.hpp"
 #include "console/key_text.hpp"
 
 namespace ormalith {

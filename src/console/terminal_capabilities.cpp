@@ -1,20 +1,19 @@
 #include "console/terminal_capabilities.hpp"
 
-#include <curses.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
+#include "console/curses_library.hpp"
 
 namespace ormalith {
 
 namespace {
 
-const char* capability(const char* name) {
-    const char* value = tigetstr(name);
+const char* capability(const TerminfoLibrary& terminfo, const char* name) {
+    const char* value = terminfo.tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<const char*>(-1) || *value == '\0') {
         return nullptr;
     }
@@ -28,15 +27,15 @@ std::string terminal_name() {
 
 }  // namespace
 
-void require_addressable_terminal() {
+void require_addressable_terminal(const TerminfoLibrary& terminfo) {
     int status = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    if (terminfo.setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
         throw RuntimeFailure(
             failure_number::device_io_error,
             "the calculator does not know this terminal (" + terminal_name() + ")");
     }
-    const bool addressable = capability("cup") != nullptr;
-    del_curterm(cur_term);
+    const bool addressable = capability(terminfo, "cup") != nullptr;
+    terminfo.del_curterm(terminfo.current_terminal());
     if (!addressable) {
         throw RuntimeFailure(
             failure_number::device_io_error,
@@ -44,22 +43,22 @@ void require_addressable_terminal() {
     }
 }
 
-bool has_alternate_screen() {
-    return capability("smcup") != nullptr;
+bool has_alternate_screen(const TerminfoLibrary& terminfo) {
+    return capability(terminfo, "smcup") != nullptr;
 }
 
-void clear_in_grey_on_black() {
-    const char* foreground = capability("setaf");
-    const char* background = capability("setab");
+void clear_in_grey_on_black(const TerminfoLibrary& terminfo) {
+    const char* foreground = capability(terminfo, "setaf");
+    const char* background = capability(terminfo, "setab");
     if (foreground != nullptr && background != nullptr) {
-        putp(tiparm(foreground, COLOR_WHITE));
-        putp(tiparm(background, COLOR_BLACK));
+        terminfo.putp(terminfo.tiparm(foreground, COLOR_WHITE));
+        terminfo.putp(terminfo.tiparm(background, COLOR_BLACK));
     }
-    if (const char* clear = capability("clear")) {
-        putp(clear);
+    if (const char* clear = capability(terminfo, "clear")) {
+        terminfo.putp(clear);
     }
-    if (const char* normal = capability("sgr0")) {
-        putp(normal);
+    if (const char* normal = capability(terminfo, "sgr0")) {
+        terminfo.putp(normal);
     }
 }
 

@@ -1,17 +1,17 @@
 #include "console/terminal_console.hpp"
 
-#include <curses.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
 #include "calendar/runtime_failure.hpp"
 #include "console/code_page.hpp"
+#include "console/curses_library.hpp"
 #include "console/key_decoder.hpp"
 #include "console/key_mapping.hpp"
 #include "console/key_text.hpp"
@@ -76,7 +76,10 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock),
         throw RuntimeFailure(failure_number::device_io_error,
                              "the calculator shows its screen on a terminal");
     }
-    require_addressable_terminal();
+    // ncurses is loaded here, for the calculator alone; a system without it is refused.
+    curses_ = &curses_library();
+    const CursesLibrary& curses = *curses_;
+    require_addressable_terminal(curses.terminfo);
     // The size is the window's own, never LINES and COLUMNS from the environment, which go
     // stale at the first resize. (ncurses' use_env(FALSE) would take the terminal
     // description's size instead, and stop following resizes.)
@@ -84,22 +87,22 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock),
     ::unsetenv("COLUMNS");
     // Installed first, so that ncurses leaves these signals to the program.
     install_signal_handlers();
-    screen_ = newterm(nullptr, stdout, stdin);
+    screen_ = curses.newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
         restore_signal_handlers();
         throw RuntimeFailure(failure_number::device_io_error,
                              "the terminal cannot be used for the calculator");
     }
     active_ = true;
-    has_alternate_screen_ = has_alternate_screen();
-    set_escdelay(escape_delay_milliseconds);
-    cbreak();
-    noecho();
-    nonl();
-    keypad(stdscr, TRUE);
-    curs_set(0);
-    if (has_colors()) {
-        start_color();
+    has_alternate_screen_ = has_alternate_screen(curses.terminfo);
+    curses.set_escdelay(escape_delay_milliseconds);
+    curses.cbreak();
+    curses.noecho();
+    curses.nonl();
+    curses.keypad(curses.standard_screen(), TRUE);
+    curses.curs_set(0);
+    if (curses.has_colors()) {
+        curses.start_color();
         has_colours_ = true;
     }
 }
@@ -114,14 +117,15 @@ void TerminalConsole::close() {
     }
     active_ = false;
     restore_signal_handlers();
-    curs_set(1);
-    endwin();
+    const CursesLibrary& curses = *curses_;
+    curses.curs_set(1);
+    curses.endwin();
     if (!has_alternate_screen_) {
         // The frame would stay around the shell's prompt: the screen is left cleared, in grey
         // on black, with the cursor at the top.
-        clear_in_grey_on_black();
+        clear_in_grey_on_black(curses.terminfo);
     }
-    delscreen(screen_);
+    curses.delscreen(screen_);
     screen_ = nullptr;
     std::fflush(stdout);
 }
@@ -138,9 +142,11 @@ std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) 
         put_back_.reset();
         return input;
     }
-    wtimeout(stdscr, 0);
+    const CursesLibrary& curses = *curses_;
+    WINDOW* const window = curses.standard_screen();
+    curses.wtimeout(window, 0);
     wint_t code = 0;
-    int kind = wget_wch(stdscr, &code);
+    int kind = curses.wget_wch(window, &code);
     if (kind != ERR) {
         return input_of(kind, code);
     }
@@ -160,7 +166,7 @@ std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) 
         return std::nullopt;
     }
     throw_if_signalled();
-    kind = wget_wch(stdscr, &code);
+    kind = curses.wget_wch(window, &code);
     if (kind != ERR) {
         return input_of(kind, code);
     }
@@ -200,7 +206,7 @@ std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
 }
 
 void TerminalConsole::beep() {
-    ::beep();
+    curses_->beep();
 }
 
 short TerminalConsole::colour_pair(int foreground, int background) {
@@ -210,45 +216,51 @@ short TerminalConsole::colour_pair(int foreground, int background) {
         return found->second;
     }
     const short pair = static_cast<short>(pairs_.size() + 1);
-    if (pair >= COLOR_PAIRS) {
+    if (pair >= curses_->colour_pairs()) {
         return 0;
     }
-    init_pair(pair, curses_colour(key.first), curses_colour(key.second));
+    curses_->init_pair(pair, curses_colour(key.first), curses_colour(key.second));
     pairs_.emplace(key, pair);
     return pair;
 }
 
 void TerminalConsole::draw_enlarge_request() {
-    attr_set(A_NORMAL, 0, nullptr);
-    erase();
+    const CursesLibrary& curses = *curses_;
+    WINDOW* const window = curses.standard_screen();
+    const int columns = curses.columns();
+    curses.wattr_set(window, A_NORMAL, 0, nullptr);
+    curses.werase(window);
     const std::string request = "Please enlarge the terminal to 80 x 24 (it is " +
-                                std::to_string(COLS) + " x " + std::to_string(LINES) + ").";
-    mvaddnstr(0, 0, request.c_str(), COLS);
-    if (LINES > 1) {
-        mvaddnstr(1, 0, "Esc - quit", COLS);
+                                std::to_string(columns) + " x " + std::to_string(curses.lines()) +
+                                ").";
+    curses.mvwaddnstr(window, 0, 0, request.c_str(), columns);
+    if (curses.lines() > 1) {
+        curses.mvwaddnstr(window, 1, 0, "Esc - quit", columns);
     }
-    refresh();
+    curses.wrefresh(window);
 }
 
 void TerminalConsole::present(const ScreenModel& screen) {
     if (!repaint_needed_ && screen.generation() == shown_generation_) {
         return;
     }
+    const CursesLibrary& curses = *curses_;
+    WINDOW* const window = curses.standard_screen();
     const bool was_too_small = too_small_;
-    too_small_ = LINES < ScreenModel::rows - 1 || COLS < ScreenModel::columns;
+    too_small_ = curses.lines() < ScreenModel::rows - 1 || curses.columns() < ScreenModel::columns;
     if (too_small_) {
         draw_enlarge_request();
         repaint_needed_ = false;
         return;
     }
     if (was_too_small || repaint_needed_) {
-        attr_set(A_NORMAL, 0, nullptr);
-        erase();
-        clearok(stdscr, TRUE);
+        curses.wattr_set(window, A_NORMAL, 0, nullptr);
+        curses.werase(window);
+        curses.clearok(window, TRUE);
     }
     // Nothing is ever shown on the model's first row: a terminal one row short shows rows 2
     // to 25.
-    const int first_row = LINES < ScreenModel::rows ? 2 : 1;
+    const int first_row = curses.lines() < ScreenModel::rows ? 2 : 1;
     for (int row = first_row; row <= ScreenModel::rows; ++row) {
         for (int column = 1; column <= ScreenModel::columns; ++column) {
             const ScreenCell& cell = screen.cell(row, column);
@@ -260,14 +272,14 @@ void TerminalConsole::present(const ScreenModel& screen) {
                 attributes |= A_BOLD;
             }
             const short pair = has_colours_ ? colour_pair(cell.foreground, cell.background) : 0;
-            attr_set(attributes, pair, nullptr);
+            curses.wattr_set(window, attributes, pair, nullptr);
             const std::string glyph = pc_character_text(cell.code, utf8_);
             // The bottom right cell cannot be written without scrolling in some terminals;
             // an error there changes nothing.
-            mvaddstr(row - first_row, column - 1, glyph.c_str());
+            curses.mvwaddnstr(window, row - first_row, column - 1, glyph.c_str(), -1);
         }
     }
-    refresh();
+    curses.wrefresh(window);
     repaint_needed_ = false;
     shown_generation_ = screen.generation();
 }

@@ -15,6 +15,8 @@ struct screen;  // ncurses' SCREEN
 
 namespace ormalith {
 
+struct CursesLibrary;
+
 // Raised from a key read after SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived: the program restores the
 // terminal, closes the log and ends by that signal.
 class TerminationSignal : public std::runtime_error {
@@ -61,6 +63,7 @@ class TerminalConsole : public ConsoleBackEnd {
 
     const Clock& clock_;
     bool utf8_;
+    const CursesLibrary* curses_ = nullptr;  // loaded by the constructor
     ::screen* screen_ = nullptr;
     bool active_ = false;
     bool has_colours_ = false;

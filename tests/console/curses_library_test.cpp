@@ -112,7 +112,10 @@ TEST(CursesLibrary, TerminfoAloneReadsTheTerminalDescription) {
     ASSERT_NE(cursor_address, nullptr);
     EXPECT_STREQ(cursor_address, "\x1b[%i%p1%d;%p2%dH");
     EXPECT_STREQ(terminfo.tiparm(cursor_address, 2, 5), "\x1b[3;6H");
-    terminfo.del_curterm(terminfo.set_curterm(nullptr));
+    TerminfoLibrary::Terminal* const description = terminfo.current_terminal();
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(terminfo.del_curterm(description), OK);
+    EXPECT_EQ(terminfo.current_terminal(), nullptr);
     ::close(null_device);
 }
 

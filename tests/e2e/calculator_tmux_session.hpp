@@ -15,19 +15,6 @@
 
 namespace ormalith::testing {
 
-// A shell word for /bin/sh.
-inline std::string shell_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
-}
-
 // The calculator in a detached 80 x 25 tmux session of its own server, started in a scratch
 // directory with a UTF-8 locale. After the calculator ends, the pane shows its exit status
 // and stays.

@@ -17,14 +17,7 @@ namespace {
 
 using ormalith::testing::BinaryResult;
 using ormalith::testing::run_shell;
-
-std::string shell_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using ormalith::testing::shell_quoted;
 
 std::string file_bytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -17,19 +17,12 @@ namespace {
 using ormalith::testing::BinaryResult;
 using ormalith::testing::run_ormalith;
 using ormalith::testing::run_shell;
+using ormalith::testing::shell_quoted;
 
 // This file is tests/e2e/man_page_test.cpp; the page is docs/ormalith.1 of the same tree.
 std::filesystem::path manual_page_path() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "docs" /
            "ormalith.1";
-}
-
-std::string shell_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
 }
 
 // The page as a terminal shows it, as plain UTF-8 text without bold or underline.

@@ -132,4 +132,12 @@ BinaryResult run_shell(const std::string& command, const std::string& input) {
     return run_program({"/bin/sh", "-c", command}, input);
 }
 
+std::string shell_quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
 }  // namespace ormalith::testing

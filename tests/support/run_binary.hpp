@@ -20,4 +20,7 @@ BinaryResult run_ormalith(const std::vector<std::string>& arguments, const std::
 // Runs any command line through /bin/sh, standard input from the given bytes.
 BinaryResult run_shell(const std::string& command, const std::string& input = "");
 
+// The text as one shell word for /bin/sh, in single quotes.
+std::string shell_quoted(const std::string& text);
+
 }  // namespace ormalith::testing
