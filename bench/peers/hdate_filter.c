@@ -1,9 +1,9 @@
 /* The filter's job done in C with libhdate, as a peer for the benchmarks: for each line of
  * standard input, find the first date mm-dd-yyyy, and write the line, then (when a date was
- * found) two blanks and the Hebrew date mm-dd-yyyy, then CR LF, as Ormalith does. Hebrew months
- * are written in Ormalith's numbering (Nisan 1 ... Adar-II 13). Input in 1 MiB blocks, output
- * through one 1 MiB buffer; nothing is allocated per line. libhdate is exact only up to
- * Gregorian 4359. */
+ * found) two blanks and the Hebrew date mm-dd-yyyy, then CR LF, as Ormalith does, and one more
+ * CR LF at the end of the input. Hebrew months are written in Ormalith's numbering (Nisan 1 ...
+ * Adar-II 13). Input in 1 MiB blocks, output through one 1 MiB buffer; nothing is allocated
+ * per line. libhdate is exact only up to Gregorian 4359. */
 
 #include <hdate.h>
 #include <stdio.h>
@@ -96,5 +96,7 @@ int main(void) {
             memmove(input, input + start, kept);
         }
     }
+    /* The end of the input ends Ormalith's run with a line end. */
+    fwrite("\r\n", 1, 2, stdout);
     return fflush(stdout) == 0 ? 0 : 1;
 }
