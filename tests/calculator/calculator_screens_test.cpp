@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/key_text.hpp"
+#include "console/screen/key_text.hpp"
 
 namespace ormalith::testing {
 namespace {
