@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -72,7 +73,7 @@ class TerminalConsole : public ConsoleBackEnd {
     bool repaint_needed_ = true;
     std::uint64_t shown_generation_ = 0;
     std::map<std::pair<int, int>, short> pairs_;
-    std::optional<TerminalInput> put_back_;
+    std::deque<TerminalInput> put_back_;  // read past the last key, in order
 };
 
 }  // namespace ormalith
