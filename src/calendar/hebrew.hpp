@@ -27,6 +27,9 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
 
 CalendarDate hebrew_from_day_number(DayNumber n);
 
+// The day number of 1 Tishri, the first day of the year.
+DayNumber first_day_of_hebrew_year(std::int32_t year);
+
 // The difference between the new-year day count and the day number.
 inline constexpr std::int32_t hebrew_day_count_offset = 1373429;
 

@@ -1,21 +1,12 @@
 #include "datetext/validate_date_text.hpp"
 
 #include "calendar/checked_int.hpp"
+#include "calendar/hebrew.hpp"
+#include "calendar/next_year_check.hpp"
 #include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"
 
 namespace ormalith {
-
-namespace {
-
-// Turning a day number back into a Hebrew date needs the start of the next year; where the
-// 32-bit arithmetic cannot give it (from the year 5879541 on) the date is an overflow like the
-// later ones, so every Hebrew date accepted converts back.
-void check_next_hebrew_year_countable(std::int32_t year) {
-    static_cast<void>(day_number_from_hebrew(7, 1, (CheckedInt(year) + 1).value()));
-}
-
-}  // namespace
 
 DateValidation validate_date_text(std::string_view text, std::optional<CalendarKind> calendar,
                                   bool slash_separator) {
@@ -53,7 +44,7 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
     }
 
     if (*calendar == CalendarKind::hebrew) {
-        check_next_hebrew_year_countable(y);
+        check_next_year_countable(y, first_day_of_hebrew_year);
     }
     if (m > months_in_year(*calendar, y) || d > month_length(*calendar, m, y)) {
         refuse_as_invalid();
@@ -72,7 +63,7 @@ DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar) {
         return 0;
     }
     if (calendar == CalendarKind::hebrew) {
-        check_next_hebrew_year_countable(y);
+        check_next_year_countable(y, first_day_of_hebrew_year);
     }
     return m <= months_in_year(calendar, y) && d <= month_length(calendar, m, y) ? n : 0;
 }

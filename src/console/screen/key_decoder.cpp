@@ -1,6 +1,8 @@
 #include "console/screen/key_decoder.hpp"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/screen/key_text.hpp"
 #include "console/system/curses_library.hpp"
@@ -17,6 +19,10 @@ bool is_character(const std::optional<TerminalInput>& input) {
 
 bool is_parameter_or_intermediate(std::uint32_t code) {
     return code >= 0x20 && code <= 0x3F;
+}
+
+bool is_parameter(std::uint32_t code) {
+    return code >= 0x30 && code <= 0x3F;
 }
 
 bool is_final_byte(std::uint32_t code) {
@@ -50,6 +56,22 @@ std::string sequence_key_text(std::string_view sequence) {
     return std::string(key::unknown);
 }
 
+// The rest of an escape sequence from next on: the bytes that is_inner accepts, then its final
+// byte. The key text of the whole sequence; or, for a sequence cut short, the unknown key, and
+// what broke it off is the next key.
+DecodedKey rest_of_sequence(std::string sequence, std::optional<TerminalInput> next,
+                            bool (*is_inner)(std::uint32_t), const FollowingInput& following) {
+    while (is_character(next) && is_inner(next->code)) {
+        sequence += static_cast<char>(next->code);
+        next = following();
+    }
+    if (is_character(next) && is_final_byte(next->code)) {
+        sequence += static_cast<char>(next->code);
+        return {sequence_key_text(sequence), {}};
+    }
+    return {std::string(key::unknown), inputs_of(next)};
+}
+
 // After "Esc [": parameter and intermediate bytes up to the final byte. The Linux console's
 // F1 to F5 are "Esc [ [" and a letter.
 DecodedKey control_sequence(const FollowingInput& following) {
@@ -63,32 +85,13 @@ DecodedKey control_sequence(const FollowingInput& following) {
         }
         return {std::string(key::unknown), inputs_of(next)};
     }
-    while (is_character(next) && is_parameter_or_intermediate(next->code)) {
-        sequence += static_cast<char>(next->code);
-        next = following();
-    }
-    if (is_character(next) && is_final_byte(next->code)) {
-        sequence += static_cast<char>(next->code);
-        return {sequence_key_text(sequence), {}};
-    }
-    // Cut short (or Alt+[ alone): one unknown key all the same; what broke it off is the
-    // next key.
-    return {std::string(key::unknown), inputs_of(next)};
+    // Cut short, or Alt+[ alone: one unknown key all the same.
+    return rest_of_sequence(std::move(sequence), next, is_parameter_or_intermediate, following);
 }
 
 // After "Esc O": one byte, with the parameter bytes some terminals put before it.
 DecodedKey single_shift_sequence(const FollowingInput& following) {
-    std::string sequence = "O";
-    std::optional<TerminalInput> next = following();
-    while (is_character(next) && next->code >= 0x30 && next->code <= 0x3F) {
-        sequence += static_cast<char>(next->code);
-        next = following();
-    }
-    if (is_character(next) && is_final_byte(next->code)) {
-        sequence += static_cast<char>(next->code);
-        return {sequence_key_text(sequence), {}};
-    }
-    return {std::string(key::unknown), inputs_of(next)};
+    return rest_of_sequence("O", following(), is_parameter, following);
 }
 
 // After "Esc Esc": a sequence in the same burst makes the pair Alt with that sequence's key,

@@ -22,11 +22,11 @@ struct DecodedKey {
 
 // The key text of the input and of whatever follows it as part of the same key. An Esc with
 // nothing behind it is Esc, and Esc Esc is two Escs; Esc and a key is Alt with that key, one
-// unknown key when Alt+key means nothing here, and Esc with a whole escape sequence behind it
-// (Alt with an arrow or function key, as PuTTY and rxvt send it) is one unknown key too. A
-// whole escape sequence (CSI: Esc [, parameter
+// unknown key when Alt+key means nothing here. A whole escape sequence (CSI: Esc [, parameter
 // and intermediate bytes, a final byte; SS3: Esc O and one byte) that names no key the
-// calculator reads is one unknown key, so that its bytes never act as typed characters.
+// calculator reads is one unknown key, so that its bytes never act as typed characters; so is
+// Esc with a whole sequence behind it (Alt with an arrow or function key, as PuTTY and rxvt
+// send it).
 DecodedKey decode_key(TerminalInput first, const FollowingInput& following);
 
 }  // namespace ormalith

@@ -8,27 +8,17 @@
 #include <string>
 #include <utility>
 
+#include "console/screen/code_page.hpp"
 #include "console/screen/console.hpp"
 #include "console/screen/key_mapping.hpp"
 #include "console/system/clock.hpp"
+#include "console/system/ending_signals.hpp"
 
 struct screen;  // ncurses' SCREEN
 
 namespace ormalith {
 
 struct CursesLibrary;
-
-// Raised from a key read after SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived: the program restores the
-// terminal, closes the log and ends by that signal.
-class TerminationSignal : public std::runtime_error {
-  public:
-    explicit TerminationSignal(int number)
-        : std::runtime_error("terminated by a signal"), number_(number) {}
-    int number() const noexcept { return number_; }
-
-  private:
-    int number_;
-};
 
 // The terminal as the calculator's console, through ncurses: the screen model drawn in colour
 // pairs (blink for foreground 16 and up), the code page characters as UTF-8 or ASCII, keys
@@ -57,13 +47,12 @@ class TerminalConsole : public ConsoleBackEnd {
     void present(const ScreenModel& screen);
     void draw_enlarge_request();
     short colour_pair(int foreground, int background);
-    void throw_if_signalled() const;
     // The next input, waiting for it at most that long; a terminal that is gone is a
     // RuntimeFailure.
     std::optional<TerminalInput> next_input(int wait_milliseconds);
 
     const Clock& clock_;
-    bool utf8_;
+    const GlyphTable& glyphs_;               // chosen by the locale's character set
     const CursesLibrary* curses_ = nullptr;  // loaded by the constructor
     ::screen* screen_ = nullptr;
     bool active_ = false;
@@ -74,6 +63,9 @@ class TerminalConsole : public ConsoleBackEnd {
     std::uint64_t shown_generation_ = 0;
     std::map<std::pair<int, int>, short> pairs_;
     std::deque<TerminalInput> put_back_;  // read past the last key, in order
+    // While the terminal is the calculator's: an ending signal is raised from the next key read
+    // as EndingSignal, and the program ends by it once the terminal is given back.
+    std::optional<EndingSignalWatch> signal_watch_;
 };
 
 }  // namespace ormalith
