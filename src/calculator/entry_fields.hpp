@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include <ormalith/calendar_date.hpp>
+
 #include "calculator/calculator_session.hpp"
-#include "calendar/calendar_date.hpp"
 
 namespace ormalith {
 

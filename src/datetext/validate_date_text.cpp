@@ -1,21 +1,9 @@
-#include "datetext/validate_date_text.hpp"
+#include <ormalith/validate_date_text.hpp>
 
-#include "calendar/checked_int.hpp"
-#include "datetext/parse_date_text.hpp"
-#include "datetext/program_state.hpp"
+#include <ormalith/checked_int.hpp>
+#include <ormalith/parse_date_text.hpp>
 
 namespace ormalith {
-
-namespace {
-
-// Turning a day number back into a Hebrew date needs the start of the next year; where the
-// 32-bit arithmetic cannot give it (from the year 5879541 on) the date is an overflow like the
-// later ones, so every Hebrew date accepted converts back.
-void check_next_hebrew_year_countable(std::int32_t year) {
-    static_cast<void>(day_number_from_hebrew(7, 1, (CheckedInt(year) + 1).value()));
-}
-
-}  // namespace
 
 DateValidation validate_date_text(std::string_view text, std::optional<CalendarKind> calendar,
                                   bool slash_separator) {
@@ -53,36 +41,11 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
     }
 
     if (*calendar == CalendarKind::hebrew) {
-        check_next_hebrew_year_countable(y);
+        validation_detail::check_next_hebrew_year_countable(y);
     }
     if (m > months_in_year(*calendar, y) || d > month_length(*calendar, m, y)) {
         refuse_as_invalid();
     }
-    return result;
-}
-
-DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar) {
-    // The tests of validate_parsed_date in the same order, without the flags.
-    const auto [m, d, y] = parsed;
-    if (m == 0 || d == 0 || m > highest_month(calendar)) {
-        return 0;
-    }
-    const DayNumber n = day_number_from(calendar, parsed);
-    if (n < 1) {
-        return 0;
-    }
-    if (calendar == CalendarKind::hebrew) {
-        check_next_hebrew_year_countable(y);
-    }
-    return m <= months_in_year(calendar, y) && d <= month_length(calendar, m, y) ? n : 0;
-}
-
-DateValidation validate_date_text(ProgramState& state, std::string_view text) {
-    DateValidation result = validate_date_text(text, state.input_calendar, state.slash_separator);
-    state.date_valid = result.date_valid;
-    state.date_invalid = result.date_invalid;
-    state.date_out_of_range = result.date_out_of_range;
-    state.parsed_date = result.parsed;
     return result;
 }
 

@@ -7,9 +7,9 @@
 #include <new>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
 #include "console/output/byte_sink.hpp"
 #include "console/screen/code_page.hpp"
+#include "console/system/failure_numbers.hpp"
 #include "console/system/platform.hpp"
 #include "console/system/standard_descriptors.hpp"
 #include "datetext/program_state.hpp"

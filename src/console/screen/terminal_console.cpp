@@ -9,13 +9,13 @@
 #include <iterator>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
 #include "console/screen/code_page.hpp"
 #include "console/screen/key_decoder.hpp"
 #include "console/screen/key_mapping.hpp"
 #include "console/screen/key_text.hpp"
 #include "console/screen/terminal_capabilities.hpp"
 #include "console/system/curses_library.hpp"
+#include "console/system/failure_numbers.hpp"
 
 namespace ormalith {
 

@@ -1,12 +1,13 @@
 #include "frontend/filter/filter_conversion.hpp"
 
-#include "calendar/calendar_kind.hpp"
-#include "calendar/hebrew_text.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
-#include "datetext/numeric_date_text.hpp"
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "datetext/program_state.hpp"
-#include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
 

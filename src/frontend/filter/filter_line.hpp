@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "datetext/validate_date_text.hpp"
+#include <ormalith/validate_date_text.hpp>
+
 #include "frontend/filter/filter_conversion.hpp"
 #include "frontend/filter/filter_plain_line.hpp"
 

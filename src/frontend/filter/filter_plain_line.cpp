@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "calendar/hebrew_in_line.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/hebrew_in_line.hpp>
+#include <ormalith/solar.hpp>
+
 #include "console/output/byte_scan.hpp"
 #include "frontend/filter/line_reader.hpp"
 

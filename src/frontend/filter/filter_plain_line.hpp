@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "console/output/stdout_printer.hpp"
-#include "datetext/numeric_date_text.hpp"
-#include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
 

@@ -11,7 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
+
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "datetext/program_state.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/hebrew_days_of_year.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/hebrew_days_of_year.hpp>
 
 namespace ormalith {
 

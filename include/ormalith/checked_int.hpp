@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 
@@ -12,9 +12,10 @@ namespace ormalith {
 // silently.
 class CheckedInt {
   public:
-    constexpr CheckedInt(std::int32_t value) : value_(value) {}  // NOLINT: implicit on purpose
+    constexpr CheckedInt(std::int32_t value) noexcept
+        : value_(value) {}  // NOLINT: implicit on purpose
 
-    constexpr std::int32_t value() const { return value_; }
+    constexpr std::int32_t value() const noexcept { return value_; }
 
     friend constexpr CheckedInt operator+(CheckedInt a, CheckedInt b) {
         std::int32_t result = 0;
@@ -48,14 +49,14 @@ class CheckedInt {
 };
 
 // The remainder a MOD b, from 0 to b - 1, for a positive divisor b.
-constexpr std::int32_t modulo(CheckedInt a, std::int32_t b) {
+constexpr std::int32_t modulo(CheckedInt a, std::int32_t b) noexcept {
     std::int32_t r = a.value() % b;
     return r < 0 ? r + b : r;
 }
 
 // The quotient of a by a positive divisor b, taken toward minus infinity, so that
 // whole_quotient(-7, 2) is -4 and the leap-day counts also hold before the year 1.
-constexpr std::int32_t whole_quotient(CheckedInt a, std::int32_t b) {
+constexpr std::int32_t whole_quotient(CheckedInt a, std::int32_t b) noexcept {
     std::int32_t q = a.value() / b;
     return (a.value() % b < 0) ? q - 1 : q;
 }

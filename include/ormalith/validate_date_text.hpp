@@ -3,12 +3,12 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/calendar_kind.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/checked_int.hpp>
+#include <ormalith/hebrew.hpp>
 
 namespace ormalith {
-
-struct ProgramState;
 
 // The outcome of a validation, with what it computed on the way: the date as the text gave
 // it and that date's day number in the input calendar, which the callers store in the
@@ -37,10 +37,34 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
 // that is invalid or out of range. (An invalid month or day is refused before any day count, so
 // a day count beyond 32 bits raises the overflow failure only for an otherwise valid month and
 // day.)
-DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar);
+constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar);
 
-// Validates with the state's input calendar and separator, stores the result flags and the
-// parsed date in the state, and returns the whole result.
-DateValidation validate_date_text(ProgramState& state, std::string_view text);
+namespace validation_detail {
+
+// Turning a day number back into a Hebrew date needs the start of the next year; where the
+// 32-bit arithmetic cannot give it (from the year 5879541 on) the date is an overflow like the
+// later ones, so every Hebrew date accepted converts back.
+inline void check_next_hebrew_year_countable(std::int32_t year) {
+    static_cast<void>(day_number_from_hebrew(7, 1, (CheckedInt(year) + 1).value()));
+}
+
+}  // namespace validation_detail
+
+// Defined here, so that the solar dates can be judged at compile time.
+constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar) {
+    // The tests of validate_parsed_date in the same order, without the flags.
+    const auto [m, d, y] = parsed;
+    if (m == 0 || d == 0 || m > highest_month(calendar)) {
+        return 0;
+    }
+    const DayNumber n = day_number_from(calendar, parsed);
+    if (n < 1) {
+        return 0;
+    }
+    if (calendar == CalendarKind::hebrew) {
+        validation_detail::check_next_hebrew_year_countable(y);
+    }
+    return m <= months_in_year(calendar, y) && d <= month_length(calendar, m, y) ? n : 0;
+}
 
 }  // namespace ormalith
