@@ -136,6 +136,35 @@ constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year
     return solar_arithmetic::month_length(month, is_julian_leap_year(year));
 }
 
+namespace solar_arithmetic {
+
+// The day counts of the dates outside the plain range, with every step checked. Kept out of
+// line, so that the plain count stays small enough to be inlined where dates are converted in
+// bulk.
+[[gnu::noinline]] constexpr DayNumber checked_gregorian_day_number(std::int32_t month,
+                                                                   std::int32_t day,
+                                                                   std::int32_t year) {
+    CheckedInt total = CheckedInt(day) + days_before_month(month, is_gregorian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    total -= whole_quotient(y - 1, 100);
+    total += whole_quotient(y - 1, 400);
+    return total.value();
+}
+
+[[gnu::noinline]] constexpr DayNumber checked_julian_day_number(std::int32_t month,
+                                                                std::int32_t day,
+                                                                std::int32_t year) {
+    CheckedInt total = CheckedInt(day) + days_before_month(month, is_julian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    return (total - 2).value();
+}
+
+}  // namespace solar_arithmetic
+
 constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day,
                                               std::int32_t year) {
     if (solar_arithmetic::in_plain_range(month, day, year)) {
@@ -145,14 +174,7 @@ constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t d
         return day + solar_arithmetic::days_before_first[is_gregorian_leap_year(year)][month] +
                days_before_year;
     }
-    CheckedInt total =
-        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_gregorian_leap_year(year));
-    CheckedInt y = year;
-    total += CheckedInt(365) * y - 365;
-    total += whole_quotient(y - 1, 4);
-    total -= whole_quotient(y - 1, 100);
-    total += whole_quotient(y - 1, 400);
-    return total.value();
+    return solar_arithmetic::checked_gregorian_day_number(month, day, year);
 }
 
 constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
@@ -165,12 +187,7 @@ constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
         return day + solar_arithmetic::days_before_first[is_julian_leap_year(year)][month] +
                days_before_year - 2;
     }
-    CheckedInt total =
-        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_julian_leap_year(year));
-    CheckedInt y = year;
-    total += CheckedInt(365) * y - 365;
-    total += whole_quotient(y - 1, 4);
-    return (total - 2).value();
+    return solar_arithmetic::checked_julian_day_number(month, day, year);
 }
 
 constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
