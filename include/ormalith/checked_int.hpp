@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
+#include <ormalith/detail/floor_arithmetic.hpp>
 #include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
@@ -48,17 +50,16 @@ class CheckedInt {
     std::int32_t value_;
 };
 
-// The remainder a MOD b, from 0 to b - 1, for a positive divisor b.
-constexpr std::int32_t modulo(CheckedInt a, std::int32_t b) noexcept {
-    std::int32_t r = a.value() % b;
-    return r < 0 ? r + b : r;
+// The floor division of floor_arithmetic.hpp on checked quantities (and only on them: a plain
+// integer goes to the functions there); the divisor is positive.
+template <std::same_as<CheckedInt> Checked>
+constexpr std::int32_t modulo(Checked a, std::int32_t b) {
+    return modulo(a.value(), b);
 }
 
-// The quotient of a by a positive divisor b, taken toward minus infinity, so that
-// whole_quotient(-7, 2) is -4 and the leap-day counts also hold before the year 1.
-constexpr std::int32_t whole_quotient(CheckedInt a, std::int32_t b) noexcept {
-    std::int32_t q = a.value() / b;
-    return (a.value() % b < 0) ? q - 1 : q;
+template <std::same_as<CheckedInt> Checked>
+constexpr std::int32_t whole_quotient(Checked a, std::int32_t b) {
+    return whole_quotient(a.value(), b);
 }
 
 }  // namespace ormalith

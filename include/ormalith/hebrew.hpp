@@ -41,6 +41,9 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
 // when the first day of the following year is beyond 32 bits.
 CalendarDate hebrew_from_day_number(DayNumber n);
 
+// The day number of 1 Tishri, the first day of the year.
+DayNumber first_day_of_hebrew_year(std::int32_t year);
+
 // The difference between the new-year day count and the day number.
 inline constexpr std::int32_t hebrew_day_count_offset = 1373429;
 

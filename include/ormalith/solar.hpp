@@ -9,6 +9,7 @@
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/checked_int.hpp>
 #include <ormalith/detail/floor_arithmetic.hpp>
+#include <ormalith/detail/next_year_check.hpp>
 #include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
@@ -112,12 +113,6 @@ constexpr bool in_plain_range(std::int32_t month, std::int32_t day, std::int32_t
            day < 1'000'000;
 }
 
-// Day numbers above this are near the top of the 32-bit range, where the day number of the
-// following new year may not be representable. Conversions there compute that day number
-// with the checked arithmetic, so that they fail with the overflow failure exactly where a
-// year-by-year search would.
-inline constexpr DayNumber near_the_top = 2'000'000'000;
-
 }  // namespace solar_arithmetic
 
 constexpr bool is_gregorian_leap_year(std::int32_t year) noexcept {
@@ -201,7 +196,7 @@ constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
         rest %= 146097;                            // [0, 146096]
     } else {
         const std::int64_t days = std::int64_t{d} - 1;
-        cycles = floor_quotient(days, 146097);                      // [-14700, -1]
+        cycles = whole_quotient(days, 146097);                      // [-14700, -1]
         rest = static_cast<std::uint32_t>(days - cycles * 146097);  // [0, 146096]
     }
     // The last day of a 400-year cycle ends a fourth century of 36525 days, and the last day of
@@ -215,8 +210,9 @@ constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
     const auto year =
         static_cast<std::int32_t>(400 * cycles + 100 * centuries + 4 * groups + years + 1);
     const bool leap_year = years == 3 && (groups != 24 || centuries == 3);
-    if (d > solar_arithmetic::near_the_top) {
-        day_number_from_gregorian(1, 1, (CheckedInt(year) + 1).value());
+    if (d > near_the_top) {
+        check_next_year_countable(
+            year, [](std::int32_t next) { return day_number_from_gregorian(1, 1, next); });
     }
     return solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), leap_year);
 }
@@ -231,15 +227,17 @@ constexpr CalendarDate julian_from_day_number(DayNumber d) {
         rest %= 1461;                              // [0, 1460]
     } else {
         const std::int64_t days = std::int64_t{d} + 1;
-        groups = floor_quotient(days, 1461);                      // [-1469873, -1]
+        groups = whole_quotient(days, 1461);                      // [-1469873, -1]
         rest = static_cast<std::uint32_t>(days - groups * 1461);  // [0, 1460]
     }
     const std::uint32_t years = std::min(rest / 365, 3u);  // [0, 3]
     rest -= years * 365;                                   // [0, 365], the day of the year
     const auto year = static_cast<std::int32_t>(4 * groups + years + 1);
-    if (d > solar_arithmetic::near_the_top) {
+    if (d > near_the_top) {
+        // The day count of the Julian dates runs two days behind the day number.
         static_cast<void>(CheckedInt(d) + 2);
-        day_number_from_julian(1, 1, (CheckedInt(year) + 1).value());
+        check_next_year_countable(
+            year, [](std::int32_t next) { return day_number_from_julian(1, 1, next); });
     }
     return solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), years == 3);
 }

@@ -6,6 +6,7 @@
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
 #include <ormalith/checked_int.hpp>
+#include <ormalith/detail/next_year_check.hpp>
 #include <ormalith/hebrew.hpp>
 
 namespace ormalith {
@@ -39,17 +40,6 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
 // day.)
 constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar);
 
-namespace validation_detail {
-
-// Turning a day number back into a Hebrew date needs the start of the next year; where the
-// 32-bit arithmetic cannot give it (from the year 5879541 on) the date is an overflow like the
-// later ones, so every Hebrew date accepted converts back.
-inline void check_next_hebrew_year_countable(std::int32_t year) {
-    static_cast<void>(day_number_from_hebrew(7, 1, (CheckedInt(year) + 1).value()));
-}
-
-}  // namespace validation_detail
-
 // Defined here, so that the solar dates can be judged at compile time.
 constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar) {
     // The tests of validate_parsed_date in the same order, without the flags.
@@ -62,7 +52,7 @@ constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind ca
         return 0;
     }
     if (calendar == CalendarKind::hebrew) {
-        validation_detail::check_next_hebrew_year_countable(y);
+        check_next_year_countable(y, first_day_of_hebrew_year);
     }
     return m <= months_in_year(calendar, y) && d <= month_length(calendar, m, y) ? n : 0;
 }

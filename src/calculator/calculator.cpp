@@ -1,6 +1,5 @@
 #include "calculator/calculator.hpp"
 
-#include <csignal>
 #include <new>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "calculator/menu.hpp"
 #include "console/output/write_through_file.hpp"
 #include "console/screen/terminal_console.hpp"
+#include "console/system/ending_signals.hpp"
 #include "console/system/failure_numbers.hpp"
 #include "console/system/platform.hpp"
 #include "datetext/program_state.hpp"
@@ -96,13 +96,11 @@ int run_calculator(ProgramState& state, Platform& platform) {
         return run_calculator_session(
             state, console, [] { return std::make_unique<WriteThroughFile>(log_file_name); },
             platform.out);
-    } catch (const TerminationSignal& signal) {
+    } catch (const EndingSignal& signal) {
         // The log is closed by now; the terminal is given back, and the program ends by the
         // signal that came, as it would have without the calculator's handling.
         terminal.close();
-        std::signal(signal.number(), SIG_DFL);
-        std::raise(signal.number());
-        return 128 + signal.number();
+        end_by_signal(signal.number());
     }
 }
 

@@ -80,13 +80,8 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
 
         const std::string key_text = console.read_key();
         const std::size_t n = buffer.size();
-        if (key_text.empty()) {
-            // no key: nothing to do
-        } else if (key_text == key::escape) {
-            calculator.escape_pressed = true;
-            done = true;
-        } else if (key_text == key::alt_m) {
-            toggle_months_box(session);
+        if (took_shared_field_key(session, key_text, done)) {
+            // Esc, Alt+M or no key
         } else if (key_text == key::alt_1 || key_text == key::alt_2 || key_text == key::alt_0) {
             if (program.input_calendar == CalendarKind::gregorian) {
                 calculator.century_19 = key_text == key::alt_1;

@@ -7,6 +7,8 @@
 #include <ormalith/calendar_date.hpp>
 
 #include "calculator/calculator_session.hpp"
+#include "calculator/reference_boxes.hpp"
+#include "console/screen/key_text.hpp"
 
 namespace ormalith {
 
@@ -36,6 +38,22 @@ inline void show_field_buffer(Console& console, int row, int column, const std::
     console.print("_");
     console.set_colour(calculator_foreground, calculator_background);
     console.print("   ");
+}
+
+// The keys both fields read alike: Esc ends the field with escape_pressed set, Alt+M swaps the
+// months box, and no key does nothing. Whether the key was one of these.
+inline bool took_shared_field_key(CalculatorSession& session, std::string_view key_text,
+                                  bool& done) {
+    if (key_text == key::escape) {
+        session.calculator.escape_pressed = true;
+        done = true;
+        return true;
+    }
+    if (key_text == key::alt_m) {
+        toggle_months_box(session);
+        return true;
+    }
+    return key_text.empty();
 }
 
 inline bool is_digit_key(std::string_view key_text) {

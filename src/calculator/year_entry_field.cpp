@@ -37,13 +37,8 @@ std::int32_t year_entry_field(CalculatorSession& session, int row, int column) {
         show_field_buffer(console, row, column, buffer);
 
         const std::string key_text = console.read_key();
-        if (key_text.empty()) {
-            // no key: nothing to do
-        } else if (key_text == key::escape) {
-            calculator.escape_pressed = true;
-            done = true;
-        } else if (key_text == key::alt_m) {
-            toggle_months_box(session);
+        if (took_shared_field_key(session, key_text, done)) {
+            // Esc, Alt+M or no key
         } else if (key_text == key::enter) {
             if (buffer.size() == year_digits) {
                 console.print_line_at(row, message_column, std::string(30, ' '));

@@ -8,6 +8,7 @@
 #include <ormalith/detail/floor_arithmetic.hpp>
 #include <ormalith/detail/hebrew_days_of_year.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
+#include <ormalith/detail/next_year_check.hpp>
 #include <ormalith/hebrew_in_line.hpp>
 
 namespace ormalith {
@@ -62,7 +63,7 @@ struct YearShape {
 
 // For a year whose leap-year test cannot overflow (the day count of its new year is known).
 constexpr YearShape year_shape(std::int32_t year, std::int32_t length) {
-    return YearShape{is_leap(year), modulo(length, 10) == 5, modulo(length, 10) == 3};
+    return YearShape{is_leap(std::int64_t{year}), modulo(length, 10) == 5, modulo(length, 10) == 3};
 }
 
 // The month lengths summed from Tishri up to the month before `month`, as the day-number
@@ -96,14 +97,10 @@ constexpr std::int64_t days_before_hebrew_month(std::int32_t month, const YearSh
 constexpr std::int64_t mean_year_days_numerator = 35975351;
 constexpr std::int64_t mean_year_days_denominator = 98496;
 
-// Day numbers above this are near the top of the 32-bit range, where the new-year day count
-// of the following year may not be representable; see hebrew_from_day_number.
-constexpr DayNumber near_the_top = 2'000'000'000;
-
 }  // namespace
 
 bool is_hebrew_leap_year(std::int32_t year) {
-    return modulo(CheckedInt(7) * year + 1, 19) < 7;
+    return is_leap(CheckedInt(year));
 }
 
 std::int32_t hebrew_months_in_year(std::int32_t year) {
@@ -172,22 +169,10 @@ bool is_short_kislev(std::int32_t year) {
 }
 
 std::int32_t hebrew_month_length(std::int32_t month, std::int32_t year) {
-    switch (month) {
-        case 2:
-        case 4:
-        case 6:
-        case 10:
-        case 13:
-            return 29;
-        case 8:
-            return is_long_cheshvan(year) ? 30 : 29;
-        case 9:
-            return is_short_kislev(year) ? 29 : 30;
-        case 12:
-            return is_hebrew_leap_year(year) ? 30 : 29;
-        default:
-            return 30;
-    }
+    return hebrew_days_of_year::month_length_by_table(
+        month, [year] { return is_hebrew_leap_year(year); },
+        [year] { return is_long_cheshvan(year) ? 30 : 29; },
+        [year] { return is_short_kislev(year) ? 29 : 30; });
 }
 
 namespace {
@@ -232,6 +217,10 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
     return hebrew_day_number(month, day, year);
 }
 
+DayNumber first_day_of_hebrew_year(std::int32_t year) {
+    return hebrew_day_number(7, 1, year);
+}
+
 // Outside the table's years: the year from the mean year, corrected by the new years. Kept
 // out of line, so that the frequent conversion inside the table needs no stack frame.
 [[gnu::noinline]] CalendarDate hebrew_days_of_year::date_from_new_years(DayNumber n) {
@@ -239,7 +228,7 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
     const std::int64_t count = std::int64_t{(CheckedInt(n) + hebrew_day_count_offset).value()} - 1;
     // The mean year puts the estimate within a year of the truth; the new-year days settle it.
     std::int64_t year =
-        floor_quotient((count - 1) * mean_year_days_denominator, mean_year_days_numerator) + 1;
+        whole_quotient((count - 1) * mean_year_days_denominator, mean_year_days_numerator) + 1;
     std::int64_t new_year = new_year_day_count(year);
     std::int64_t next_new_year = 0;
     if (new_year > count) {
@@ -256,8 +245,7 @@ DayNumber day_number_from_hebrew(std::int32_t month, std::int32_t day, std::int3
     }
     const auto hebrew_year = static_cast<std::int32_t>(year);
     if (n > near_the_top) {
-        // The next new year's day number must be representable, as when it was searched for.
-        day_number_from_hebrew(7, 1, (CheckedInt(hebrew_year) + 1).value());
+        check_next_year_countable(hebrew_year, first_day_of_hebrew_year);
     }
     return hebrew_days_of_year::date_in_year(hebrew_year,
                                              static_cast<std::int32_t>(count - new_year),

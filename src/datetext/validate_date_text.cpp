@@ -1,6 +1,8 @@
 #include <ormalith/validate_date_text.hpp>
 
 #include <ormalith/checked_int.hpp>
+#include <ormalith/detail/next_year_check.hpp>
+#include <ormalith/hebrew.hpp>
 #include <ormalith/parse_date_text.hpp>
 
 namespace ormalith {
@@ -41,7 +43,7 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
     }
 
     if (*calendar == CalendarKind::hebrew) {
-        validation_detail::check_next_hebrew_year_countable(y);
+        check_next_year_countable(y, first_day_of_hebrew_year);
     }
     if (m > months_in_year(*calendar, y) || d > month_length(*calendar, m, y)) {
         refuse_as_invalid();

@@ -2,14 +2,13 @@
 
 #include <clocale>
 #include <csignal>
-#include <cstdio>
-#include <exception>
 #include <new>
-#include <string>
+
+#include <ormalith/runtime_failure.hpp>
 
 #include "console/output/byte_sink.hpp"
 #include "console/screen/code_page.hpp"
-#include "console/system/failure_numbers.hpp"
+#include "console/system/failure_report.hpp"
 #include "console/system/platform.hpp"
 #include "console/system/standard_descriptors.hpp"
 #include "datetext/program_state.hpp"
@@ -17,25 +16,6 @@
 #include "frontend/dispatch.hpp"
 
 namespace {
-
-// Built without taking memory: there may be none.
-void report_out_of_memory() {
-    static constexpr char line[] = "ormalith: out of memory (error 7): out of memory\n";
-    (void)!::write(STDERR_FILENO, line, sizeof line - 1);
-}
-
-// A failure that no activity handled: named on standard error, and never reported as success.
-int report_unhandled_failure(const ormalith::RuntimeFailure& failure) {
-    try {
-        std::string line = "ormalith: " + ormalith::failure_description(failure.number()) +
-                           " (error " + std::to_string(failure.number()) + "): " + failure.what() +
-                           "\n";
-        (void)!::write(STDERR_FILENO, line.data(), line.size());
-    } catch (const std::bad_alloc&) {
-        report_out_of_memory();
-    }
-    return 1;
-}
 
 // The whole run, made inside main's failure handling: out of memory before the first line
 // (the output buffer) is a failure like any other.
@@ -68,9 +48,12 @@ int main(int argc, char* argv[]) {
     try {
         return run_program(argc, argv);
     } catch (const ormalith::RuntimeFailure& failure) {
-        return report_unhandled_failure(failure);
+        // A failure that no activity handled: named on standard error, and never reported as
+        // success.
+        ormalith::report_failure(failure);
+        return 1;
     } catch (const std::bad_alloc&) {
-        report_out_of_memory();
+        ormalith::report_out_of_memory();
         return 1;
     }
 }

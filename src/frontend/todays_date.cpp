@@ -11,8 +11,7 @@
 namespace ormalith {
 
 int show_todays_hebrew_date(ProgramState& state, Platform& platform) {
-    state.parsed_date = parse_date_text(system_date_text(platform.clock.now()), false);
-    state.gregorian_register = state.parsed_date;
+    state.gregorian_register = parse_system_date(state, platform.system_date());
     const CalendarDate& today = state.gregorian_register;
     state.day_number_register = day_number_from_gregorian(today.month, today.day, today.year);
     state.hebrew_register = hebrew_from_day_number(state.day_number_register);

@@ -72,8 +72,7 @@ std::int32_t gregorian_month_of(DayNumber day) {
 }  // namespace
 
 int print_coming_months_list(ProgramState& state, Platform& platform) {
-    state.parsed_date = parse_date_text(system_date_text(platform.clock.now()), false);
-    const CalendarDate today = state.parsed_date;
+    const CalendarDate today = parse_system_date(state, platform.system_date());
 
     std::vector<std::string> lines;
     for (const ComingMonthsUnit& unit : coming_months_units) {

@@ -43,8 +43,7 @@ std::optional<std::int32_t> year_from_command_tail(std::string_view tail) {
 }
 
 std::int32_t year_from_clock(ProgramState& state, const Platform& platform) {
-    state.parsed_date = parse_date_text(system_date_text(platform.clock.now()), false);
-    return state.parsed_date.year;
+    return parse_system_date(state, platform.system_date()).year;
 }
 
 int print_lines(Platform& platform, const std::vector<std::string>& lines) {

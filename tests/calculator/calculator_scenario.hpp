@@ -47,6 +47,12 @@ class CalculatorScenario {
 
     // A row with its trailing blanks removed.
     std::string row(int row) const;
+    // The whole screen: its 25 rows, each without its trailing blanks and followed by a line
+    // feed, the box characters in UTF-8.
+    std::string screen_text() const;
+    // The work area (rows 11 to 14) shows the menu's instructions, as it does while the menu
+    // waits for a choice.
+    bool shows_menu() const;
     // length characters of a row from a column.
     std::string text_at(int row, int column, std::size_t length) const;
     const ScreenModel& screen() const { return console_.screen(); }
@@ -135,6 +141,21 @@ inline std::string CalculatorScenario::row(int row) const {
     std::string text = console_.screen().row_text(row);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+inline std::string CalculatorScenario::screen_text() const {
+    std::string text;
+    for (int r = 1; r <= ScreenModel::rows; ++r) {
+        text += row(r);
+        text += '\n';
+    }
+    return text;
+}
+
+inline bool CalculatorScenario::shows_menu() const {
+    return row(11) == std::string(12, ' ') + "Up/Dn arrows (or numbers) - select computation" &&
+           row(12) == std::string(12, ' ') + "Ent (or F10) - do computation" &&
+           row(13) == std::string(12, ' ') + "Esc - quit" && row(14).empty();
 }
 
 inline std::string CalculatorScenario::text_at(int row, int column, std::size_t length) const {

@@ -81,7 +81,7 @@ TEST(CalculatorComputations, EscapeOnTheResultScreenQuitsOtherKeysReturn) {
     CalculatorScenario back;
     back.skip_title().start_item(3).press_each("03141995").press(enter).press("x");
     EXPECT_EQ(back.run().ending, CalculatorScenario::Ending::script_ended);
-    EXPECT_EQ(back.row(11).substr(12, 5), "Up/Dn");
+    EXPECT_TRUE(back.shows_menu());
 }
 
 TEST(CalculatorComputations, EachCompletedComputationAddsOneLine) {
@@ -170,7 +170,7 @@ TEST(CalculatorAnniversaryDialogue, KindQuestion) {
     CalculatorScenario escaped;
     escaped.skip_title().start_item(7).press(key::escape);
     escaped.run();
-    EXPECT_EQ(escaped.row(11).substr(12, 5), "Up/Dn");
+    EXPECT_TRUE(escaped.shows_menu());
     EXPECT_EQ(escaped.log_lines().size(), 2u);
 
     CalculatorScenario answered;

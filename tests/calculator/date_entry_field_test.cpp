@@ -197,7 +197,7 @@ TEST(DateEntryField, EscapeAbandonsTheComputationWithoutALogLine) {
         CalculatorScenario scenario;
         scenario.skip_title().start_item(item).press_each("03-1").press(key::escape);
         EXPECT_EQ(scenario.run().ending, CalculatorScenario::Ending::script_ended) << item;
-        EXPECT_EQ(scenario.row(11).substr(12, 5), "Up/Dn") << "back in the menu";
+        EXPECT_TRUE(scenario.shows_menu()) << "back in the menu";
         EXPECT_EQ(scenario.row(14), "");
         EXPECT_EQ(scenario.log(), "Log activated 03-14-1995 at 12:00:00\r\n\r\n");
     }

@@ -137,7 +137,7 @@ TEST(CalculatorMenu, ArrowsWrapAndDigitsMarkWithoutStarting) {
         }
         EXPECT_EQ(scenario.run().ending, CalculatorScenario::Ending::script_ended);
         EXPECT_EQ(marked_item(scenario), steps[count - 1].marked) << "after step " << count;
-        EXPECT_EQ(scenario.row(11).substr(12, 5), "Up/Dn") << "no computation started";
+        EXPECT_TRUE(scenario.shows_menu()) << "no computation started";
         EXPECT_EQ(scenario.beeps(), 0);
     }
 }
@@ -176,7 +176,7 @@ TEST(CalculatorMenu, KeysTypedAheadOfTheMenuAreDrained) {
     scenario.keys().type_ahead(key::enter);
     EXPECT_EQ(scenario.run().ending, CalculatorScenario::Ending::script_ended);
     EXPECT_EQ(marked_item(scenario), 1);
-    EXPECT_EQ(scenario.row(11).substr(12, 5), "Up/Dn");
+    EXPECT_TRUE(scenario.shows_menu());
 }
 
 TEST(CalculatorMenu, DigitOnAResultScreenMarksThatItem) {
@@ -184,7 +184,7 @@ TEST(CalculatorMenu, DigitOnAResultScreenMarksThatItem) {
     scenario.skip_title().start_item(3).press_each("03141995").press(key::enter).press("4");
     scenario.run();
     EXPECT_EQ(marked_item(scenario), 4);
-    EXPECT_EQ(scenario.row(11).substr(12, 5), "Up/Dn");
+    EXPECT_TRUE(scenario.shows_menu());
     EXPECT_EQ(scenario.row(14), "") << "the menu erased the work area";
 }
 

@@ -73,7 +73,7 @@ TEST(YearEntryField, EnterAcceptsFourDigitsAndEscapeAbandons) {
     escaped.skip_title().start_item(7).press("B").press_each("01013761").press(enter);
     escaped.press_each("57").press(key::escape);
     EXPECT_EQ(escaped.run().ending, CalculatorScenario::Ending::script_ended);
-    EXPECT_EQ(escaped.row(11).substr(12, 5), "Up/Dn");
+    EXPECT_TRUE(escaped.shows_menu());
     EXPECT_EQ(escaped.row(12), std::string(12, ' ') + "Ent (or F10) - do computation");
 }
 

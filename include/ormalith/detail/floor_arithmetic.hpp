@@ -1,19 +1,27 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace ormalith {
 
-// Quotient and remainder toward minus infinity on 64 bits, for the fast conversions: every
-// quantity they form from 32-bit dates fits 64 bits, so none of it needs checking.
-constexpr std::int64_t floor_quotient(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
+// The remainder a MOD b, from 0 to b - 1, for a positive divisor b.
+template <std::signed_integral Int>
+constexpr Int modulo(Int a, std::type_identity_t<Int> b) {
+    const Int r = a % b;
+    return r < 0 ? r + b : r;
+}
+
+// The quotient of a by a positive divisor b, taken toward minus infinity, so that
+// whole_quotient(-7, 2) is -4 and the leap-day counts also hold before the year 1.
+template <std::signed_integral Int>
+constexpr Int whole_quotient(Int a, std::type_identity_t<Int> b) {
+    const Int q = a / b;
     return (a % b < 0) ? q - 1 : q;
 }
 
-constexpr std::int64_t floor_remainder(std::int64_t a, std::int64_t b) {
-    const std::int64_t r = a % b;
-    return r < 0 ? r + b : r;
-}
+static_assert(whole_quotient(-7, 2) == -4 && modulo(-7, 2) == 1);
+static_assert(whole_quotient(std::int64_t{-1}, 146097) == -1 && modulo(std::int64_t{-1}, 7) == 6);
 
 }  // namespace ormalith

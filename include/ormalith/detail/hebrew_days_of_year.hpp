@@ -75,10 +75,13 @@ inline constexpr std::array<std::array<DaysOfYear, 3>, 2> all_days_of_year = {{
     {days_of_year(true, 29, 29), days_of_year(true, 29, 30), days_of_year(true, 30, 30)},
 }};
 
-// The month lengths as the month table of the calendar gives them, and the month after a month
-// in the order of the year: the tables above are checked against these.
-constexpr std::int32_t listed_month_length(std::int32_t month, bool leap_year,
-                                           std::int32_t cheshvan, std::int32_t kislev) {
+// The month table of the calendar: the length of a month, 29 or 30 days, where Cheshvan and
+// Kislev take the lengths of the kind of year and Adar (Adar-I) has 30 days in a leap year; a
+// month outside 1..13 counts as 30 days. leap_year(), cheshvan() and kislev() are asked only
+// for their own months, so that a month of fixed length needs nothing of its year.
+template <typename LeapYear, typename CheshvanLength, typename KislevLength>
+constexpr std::int32_t month_length_by_table(std::int32_t month, LeapYear leap_year,
+                                             CheshvanLength cheshvan, KislevLength kislev) {
     switch (month) {
         case 2:
         case 4:
@@ -87,16 +90,18 @@ constexpr std::int32_t listed_month_length(std::int32_t month, bool leap_year,
         case 13:
             return 29;
         case 8:
-            return cheshvan;
+            return cheshvan();
         case 9:
-            return kislev;
+            return kislev();
         case 12:
-            return leap_year ? 30 : 29;
+            return leap_year() ? 30 : 29;
         default:
             return 30;
     }
 }
 
+// The month after a month in the order of the year: the tables above are checked against this
+// and the month table.
 constexpr std::int32_t month_after(std::int32_t month, bool leap_year) {
     if (month == 12) {
         return leap_year ? 13 : 1;
@@ -116,7 +121,10 @@ constexpr bool days_follow_through_the_year(bool leap_year, std::int32_t cheshva
         if (days[day].month != expected.month || days[day].day != expected.day) {
             return false;
         }
-        if (expected.day < listed_month_length(expected.month, leap_year, cheshvan, kislev)) {
+        const std::int32_t days_in_month = month_length_by_table(
+            expected.month, [=] { return leap_year; }, [=] { return cheshvan; },
+            [=] { return kislev; });
+        if (expected.day < days_in_month) {
             ++expected.day;
         } else {
             expected = {month_after(expected.month, leap_year), 1};

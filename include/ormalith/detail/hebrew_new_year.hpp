@@ -17,9 +17,12 @@ inline constexpr std::int32_t eighteen_hour_limit = 19440;
 inline constexpr std::int32_t tuesday_limit = 9924;
 inline constexpr std::int32_t monday_limit = 16789;
 
-// The leap-year rule on 64 bits.
-constexpr bool is_leap(std::int64_t year) {
-    return floor_remainder(7 * year + 1, 19) < 7;
+// The leap-year rule: the years 3, 6, 8, 11, 14, 17 and 19 of every 19-year cycle have 13
+// months. Year is the 64-bit integer of this arithmetic, or CheckedInt where 7 times the year
+// may not fit 32 bits (is_hebrew_leap_year).
+template <typename Year>
+constexpr bool is_leap(Year year) {
+    return modulo(Year(7) * year + Year(1), 19) < 7;
 }
 
 // The day count of 1 Tishri of a year, as hebrew_elapsed_days gives it. The months before the
@@ -35,12 +38,12 @@ constexpr std::int64_t day_count(std::int64_t year) {
         day = 1 + static_cast<std::int64_t>(parts_since_start / 25920);
         parts = static_cast<std::int64_t>(parts_since_start % 25920);
     } else {
-        const std::int64_t months = floor_quotient(235 * year - 234, 19);
+        const std::int64_t months = whole_quotient(235 * year - 234, 19);
         const std::int64_t parts_since_start = 765433 * months + 5604;
-        day = 1 + floor_quotient(parts_since_start, 25920);
-        parts = floor_remainder(parts_since_start, 25920);
+        day = 1 + whole_quotient(parts_since_start, 25920);
+        parts = modulo(parts_since_start, 25920);
     }
-    const std::int64_t weekday = floor_remainder(day, 7);
+    const std::int64_t weekday = modulo(day, 7);
     if (
         // A new moon at noon or later puts the new year on the next day; this rule guards no
         // year length, the two weekday rules below do.
@@ -56,7 +59,7 @@ constexpr std::int64_t day_count(std::int64_t year) {
     // Never on Sunday, Wednesday or Friday (the Day of Atonement beside the Sabbath, or the
     // seventh day of Tabernacles on it); the two weekday rules above keep the year lengths this
     // move gives within 353 to 355 and 383 to 385 days.
-    const std::int64_t postponed_weekday = floor_remainder(day, 7);
+    const std::int64_t postponed_weekday = modulo(day, 7);
     if (postponed_weekday == 0 || postponed_weekday == 3 || postponed_weekday == 5) {
         ++day;
     }
@@ -67,7 +70,7 @@ constexpr std::int64_t day_count(std::int64_t year) {
 // rule alone (2105650 to 2105651); 5718 by the Tuesday rule and then off Wednesday.
 static_assert(day_count(5755) == 2101605);
 static_assert(day_count(5766) == 2105651);
-static_assert(floor_remainder(day_count(5718), 7) == 4);  // a Thursday
+static_assert(modulo(day_count(5718), 7) == 4);  // a Thursday
 
 // The new-year day counts of the years 3700 to 14000, worked out at compile time: every date
 // the filter and the lists meet in practice (day 1 is in the year 3761, Gregorian 12-31-9999 in

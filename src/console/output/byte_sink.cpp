@@ -12,6 +12,24 @@
 
 namespace ormalith {
 
+DescriptorWrite write_to_descriptor(int fd, std::string_view bytes,
+                                    bool (*should_stop)()) noexcept {
+    while (!bytes.empty()) {
+        if (should_stop != nullptr && should_stop()) {
+            return {bytes, 0};
+        }
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return {bytes, errno};
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
 FdSink::FdSink(int fd, std::size_t capacity)
     : fd_(fd), capacity_(std::max<std::size_t>(capacity, 1)), buffer_(new char[capacity_]) {
     room_ = buffer_.get();
@@ -55,19 +73,14 @@ void FdSink::flush() {
 }
 
 void FdSink::write_all(std::string_view bytes) {
-    while (!bytes.empty()) {
-        if (ending_signal_received() != 0) {
-            keep_unwritten(bytes);
-            throw_if_ending_signal();
-        }
-        ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw failure_from_errno(errno, "write to standard output");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    const DescriptorWrite result =
+        write_to_descriptor(fd_, bytes, [] { return ending_signal_received() != 0; });
+    if (result.error != 0) {
+        throw failure_from_errno(result.error, "write to standard output");
+    }
+    if (!result.unwritten.empty()) {
+        keep_unwritten(result.unwritten);
+        throw_if_ending_signal();
     }
 }
 
@@ -80,21 +93,13 @@ void FdSink::keep_unwritten(std::string_view bytes) noexcept {
 }
 
 void FdSink::write_out_without_waiting() noexcept {
-    std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
+    const std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
     room_ = buffer_.get();
     const int flags = ::fcntl(fd_, F_GETFL);
     const bool made_non_blocking =
         flags >= 0 && (flags & O_NONBLOCK) == 0 && ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) == 0;
-    while (!waiting.empty()) {
-        const ssize_t written = ::write(fd_, waiting.data(), waiting.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;  // full (EAGAIN) or failed: the rest is dropped
-        }
-        waiting.remove_prefix(static_cast<std::size_t>(written));
-    }
+    // Full (EAGAIN) or failed: the rest is dropped.
+    write_to_descriptor(fd_, waiting);
     if (made_non_blocking) {
         ::fcntl(fd_, F_SETFL, flags);
     }

@@ -55,6 +55,16 @@ class ByteSink {
     char* room_end_ = nullptr;
 };
 
+// Writes bytes to a file descriptor, again after a write that a signal interrupted, until
+// every byte is written, a write fails, or should_stop (when given) says before a write that it
+// must stop. The bytes left unwritten, and the errno of the failed write (0 for none).
+struct DescriptorWrite {
+    std::string_view unwritten;
+    int error = 0;
+};
+DescriptorWrite write_to_descriptor(int fd, std::string_view bytes,
+                                    bool (*should_stop)() = nullptr) noexcept;
+
 // Buffers bytes for a file descriptor and writes them in large blocks. Every write error
 // (a full disk, a closed pipe) is raised as a RuntimeFailure with its errno's number. A write
 // that waits (a pipe nobody reads) stops when an ending signal comes (see EndingSignalWatch):

@@ -83,15 +83,8 @@ WriteThroughFile::~WriteThroughFile() {
 }
 
 void WriteThroughFile::write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw failure_from_errno(errno, "writing " + path_);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (const int error = write_to_descriptor(fd_, bytes).error; error != 0) {
+        throw failure_from_errno(error, "writing " + path_);
     }
 }
 

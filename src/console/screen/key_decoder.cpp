@@ -1,6 +1,7 @@
 #include "console/screen/key_decoder.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "console/screen/key_text.hpp"
 #include "console/system/curses_library.hpp"
@@ -17,6 +18,10 @@ bool is_character(const std::optional<TerminalInput>& input) {
 
 bool is_parameter_or_intermediate(std::uint32_t code) {
     return code >= 0x20 && code <= 0x3F;
+}
+
+bool is_parameter(std::uint32_t code) {
+    return code >= 0x30 && code <= 0x3F;
 }
 
 bool is_final_byte(std::uint32_t code) {
@@ -43,6 +48,22 @@ std::string sequence_key_text(std::string_view sequence) {
     return std::string(key::unknown);
 }
 
+// The rest of an escape sequence from next on: the bytes that is_inner accepts, then its final
+// byte. The key text of the whole sequence; or, for a sequence cut short, the unknown key, and
+// what broke it off is the next key.
+DecodedKey rest_of_sequence(std::string sequence, std::optional<TerminalInput> next,
+                            bool (*is_inner)(std::uint32_t), const FollowingInput& following) {
+    while (is_character(next) && is_inner(next->code)) {
+        sequence += static_cast<char>(next->code);
+        next = following();
+    }
+    if (is_character(next) && is_final_byte(next->code)) {
+        sequence += static_cast<char>(next->code);
+        return {sequence_key_text(sequence), std::nullopt};
+    }
+    return {std::string(key::unknown), next};
+}
+
 // After "Esc [": parameter and intermediate bytes up to the final byte. The Linux console's
 // F1 to F5 are "Esc [ [" and a letter.
 DecodedKey control_sequence(const FollowingInput& following) {
@@ -56,32 +77,13 @@ DecodedKey control_sequence(const FollowingInput& following) {
         }
         return {std::string(key::unknown), next};
     }
-    while (is_character(next) && is_parameter_or_intermediate(next->code)) {
-        sequence += static_cast<char>(next->code);
-        next = following();
-    }
-    if (is_character(next) && is_final_byte(next->code)) {
-        sequence += static_cast<char>(next->code);
-        return {sequence_key_text(sequence), std::nullopt};
-    }
-    // Cut short (or Alt+[ alone): one unknown key all the same; what broke it off is the
-    // next key.
-    return {std::string(key::unknown), next};
+    // Cut short, or Alt+[ alone: one unknown key all the same.
+    return rest_of_sequence(std::move(sequence), next, is_parameter_or_intermediate, following);
 }
 
 // After "Esc O": one byte, with the parameter bytes some terminals put before it.
 DecodedKey single_shift_sequence(const FollowingInput& following) {
-    std::string sequence = "O";
-    std::optional<TerminalInput> next = following();
-    while (is_character(next) && next->code >= 0x30 && next->code <= 0x3F) {
-        sequence += static_cast<char>(next->code);
-        next = following();
-    }
-    if (is_character(next) && is_final_byte(next->code)) {
-        sequence += static_cast<char>(next->code);
-        return {sequence_key_text(sequence), std::nullopt};
-    }
-    return {std::string(key::unknown), next};
+    return rest_of_sequence("O", following(), is_parameter, following);
 }
 
 }  // namespace

@@ -15,36 +15,12 @@
 #include "console/screen/key_text.hpp"
 #include "console/screen/terminal_capabilities.hpp"
 #include "console/system/curses_library.hpp"
+#include "console/system/ending_signals.hpp"
 #include "console/system/failure_numbers.hpp"
 
 namespace ormalith {
 
 namespace {
-
-volatile std::sig_atomic_t received_signal = 0;
-
-extern "C" void note_termination_signal(int number) {
-    received_signal = number;
-}
-
-constexpr int termination_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction earlier_actions[std::size(termination_signals)];
-
-void install_signal_handlers() {
-    struct sigaction action {};
-    action.sa_handler = note_termination_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a waiting key read returns at once
-    for (std::size_t i = 0; i < std::size(termination_signals); ++i) {
-        sigaction(termination_signals[i], &action, &earlier_actions[i]);
-    }
-}
-
-void restore_signal_handlers() {
-    for (std::size_t i = 0; i < std::size(termination_signals); ++i) {
-        sigaction(termination_signals[i], &earlier_actions[i], nullptr);
-    }
-}
 
 // The text console's colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
 // 6 brown, 7 light grey) in curses terms.
@@ -85,11 +61,12 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock),
     // description's size instead, and stop following resizes.)
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
-    // Installed first, so that ncurses leaves these signals to the program.
-    install_signal_handlers();
+    // Installed first, so that ncurses leaves these signals to the program. A signal that was
+    // ignored is taken over too: the calculator gives the terminal back on every one.
+    signal_watch_.emplace(IgnoredSignals::taken_over);
     screen_ = curses.newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
-        restore_signal_handlers();
+        signal_watch_.reset();
         throw RuntimeFailure(failure_number::device_io_error,
                              "the terminal cannot be used for the calculator");
     }
@@ -116,7 +93,7 @@ void TerminalConsole::close() {
         return;
     }
     active_ = false;
-    restore_signal_handlers();
+    signal_watch_.reset();
     const CursesLibrary& curses = *curses_;
     curses.curs_set(1);
     curses.endwin();
@@ -128,12 +105,6 @@ void TerminalConsole::close() {
     curses.delscreen(screen_);
     screen_ = nullptr;
     std::fflush(stdout);
-}
-
-void TerminalConsole::throw_if_signalled() const {
-    if (received_signal != 0) {
-        throw TerminationSignal(static_cast<int>(received_signal));
-    }
 }
 
 std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) {
@@ -165,7 +136,7 @@ std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) 
     if (ready == 0) {
         return std::nullopt;
     }
-    throw_if_signalled();
+    throw_if_ending_signal();
     kind = curses.wget_wch(window, &code);
     if (kind != ERR) {
         return input_of(kind, code);
@@ -174,14 +145,14 @@ std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) 
 }
 
 std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
-    throw_if_signalled();
+    throw_if_ending_signal();
     // Only a read that waits shows the screen: whatever the user sees was drawn after the
     // keyboard was drained, so no key typed in answer to it is drained away.
     if (wait) {
         present(screen);
     }
     const std::optional<TerminalInput> input = next_input(wait ? read_wait_milliseconds : 0);
-    throw_if_signalled();
+    throw_if_ending_signal();
     if (!input) {
         return "";
     }

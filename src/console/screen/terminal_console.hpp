@@ -10,24 +10,13 @@
 #include "console/screen/console.hpp"
 #include "console/screen/key_mapping.hpp"
 #include "console/system/clock.hpp"
+#include "console/system/ending_signals.hpp"
 
 struct screen;  // ncurses' SCREEN
 
 namespace ormalith {
 
 struct CursesLibrary;
-
-// Raised from a key read after SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived: the program restores the
-// terminal, closes the log and ends by that signal.
-class TerminationSignal : public std::runtime_error {
-  public:
-    explicit TerminationSignal(int number)
-        : std::runtime_error("terminated by a signal"), number_(number) {}
-    int number() const noexcept { return number_; }
-
-  private:
-    int number_;
-};
 
 // The terminal as the calculator's console, through ncurses: the screen model drawn in colour
 // pairs (blink for foreground 16 and up), the code page characters as UTF-8 or ASCII, keys
@@ -56,7 +45,6 @@ class TerminalConsole : public ConsoleBackEnd {
     void present(const ScreenModel& screen);
     void draw_enlarge_request();
     short colour_pair(int foreground, int background);
-    void throw_if_signalled() const;
     // The next input, waiting for it at most that long; a terminal that is gone is a
     // RuntimeFailure.
     std::optional<TerminalInput> next_input(int wait_milliseconds);
@@ -73,6 +61,9 @@ class TerminalConsole : public ConsoleBackEnd {
     std::uint64_t shown_generation_ = 0;
     std::map<std::pair<int, int>, short> pairs_;
     std::optional<TerminalInput> put_back_;
+    // While the terminal is the calculator's: an ending signal is raised from the next key read
+    // as EndingSignal, and the program ends by it once the terminal is given back.
+    std::optional<EndingSignalWatch> signal_watch_;
 };
 
 }  // namespace ormalith

@@ -11,8 +11,6 @@ namespace ormalith {
 
 namespace {
 
-constexpr int watched_signals[4] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 volatile std::sig_atomic_t received = 0;
 
 extern "C" void note_ending_signal(int number) {
@@ -22,7 +20,7 @@ extern "C" void note_ending_signal(int number) {
 sigset_t watched_set() {
     sigset_t set;
     sigemptyset(&set);
-    for (int number : watched_signals) {
+    for (int number : ending_signal_numbers) {
         sigaddset(&set, number);
     }
     return set;
@@ -30,26 +28,42 @@ sigset_t watched_set() {
 
 }  // namespace
 
-EndingSignalWatch::EndingSignalWatch() {
-    received = 0;
-    struct sigaction action {};
-    action.sa_handler = note_ending_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a waiting read or write returns
-    for (int i = 0; i < 4; ++i) {
-        sigaction(watched_signals[i], nullptr, &previous_[i]);
-        // A signal ignored by whoever started the program (nohup, a background job) stays so.
-        if (previous_[i].sa_handler != SIG_IGN) {
-            sigaction(watched_signals[i], &action, nullptr);
+SignalHandlers::SignalHandlers(std::span<const int> numbers, void (*handler)(int), bool restart,
+                               IgnoredSignals ignored) {
+    for (int number : numbers) {
+        Installed& slot = installed_.at(count_);
+        if (sigaction(number, nullptr, &slot.previous) != 0) {
+            continue;
         }
+        if (ignored == IgnoredSignals::stay_ignored && slot.previous.sa_handler == SIG_IGN) {
+            continue;
+        }
+        slot.number = number;
+        install_signal_handler(number, handler, restart);
+        ++count_;
     }
 }
 
-EndingSignalWatch::~EndingSignalWatch() {
-    for (int i = 0; i < 4; ++i) {
-        sigaction(watched_signals[i], &previous_[i], nullptr);
+SignalHandlers::~SignalHandlers() {
+    for (std::size_t i = 0; i < count_; ++i) {
+        sigaction(installed_[i].number, &installed_[i].previous, nullptr);
     }
 }
+
+namespace {
+
+// Forgets the signal an earlier watch noted, before the new watch is installed, and gives the
+// signals to watch.
+std::span<const int> signals_for_a_new_watch() {
+    received = 0;
+    return ending_signal_numbers;
+}
+
+}  // namespace
+
+// Without restart: a waiting read or write returns at once.
+EndingSignalWatch::EndingSignalWatch(IgnoredSignals ignored)
+    : handlers_(signals_for_a_new_watch(), note_ending_signal, false, ignored) {}
 
 int ending_signal_received() noexcept {
     return static_cast<int>(received);
@@ -88,13 +102,25 @@ void wait_for_input(int fd) {
     throw_if_ending_signal();
 }
 
-void end_by_signal(int number) {
+void take_default_action(int number) noexcept {
     signal(number, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, number);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     raise(number);
+}
+
+void install_signal_handler(int number, void (*handler)(int), bool restart) noexcept {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = restart ? SA_RESTART : 0;
+    sigaction(number, &action, nullptr);
+}
+
+void end_by_signal(int number) {
+    take_default_action(number);
     // A signal that the system does not let end the program (it cannot happen for these four
     // with their default actions) still ends it, as it would have.
     std::_Exit(128 + number);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "console/output/stdout_printer.hpp"
 #include "console/system/clock.hpp"
 
@@ -13,6 +15,9 @@ struct Platform {
     int input_fd = 0;
     bool input_is_terminal = false;
     bool utf8 = false;  // the locale's character set is UTF-8
+
+    // The system date, "mm-dd-yyyy".
+    std::string system_date() const { return system_date_text(clock.now()); }
 };
 
 }  // namespace ormalith

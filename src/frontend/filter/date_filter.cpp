@@ -10,6 +10,7 @@
 #include "console/output/byte_sink.hpp"
 #include "console/system/ending_signals.hpp"
 #include "console/system/failure_numbers.hpp"
+#include "console/system/failure_report.hpp"
 #include "console/system/platform.hpp"
 #include "datetext/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
@@ -24,12 +25,6 @@
 namespace ormalith {
 
 namespace {
-
-void report_failure(const RuntimeFailure& failure) {
-    const std::string line = "ormalith: " + failure_description(failure.number()) + " (error " +
-                             std::to_string(failure.number()) + "): " + failure.what() + "\n";
-    (void)!::write(STDERR_FILENO, line.data(), line.size());
-}
 
 // The filter's one handler of run-time failures. It writes a line end to standard output (if
 // that still can be written) and returns the exit status: 0 at the end of the input, and 1,

@@ -22,21 +22,7 @@ volatile std::sig_atomic_t settings_changed = 0;
 volatile std::sig_atomic_t window_changed = 0;
 volatile std::sig_atomic_t continued = 0;
 
-constexpr std::array<int, 4> ending_signals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-// Ctrl+Z, the continuation after it, and a resize of the window.
-constexpr std::array<int, 3> noted_signals = {SIGTSTP, SIGCONT, SIGWINCH};
-std::array<struct sigaction, ending_signals.size()> previous_ending_actions{};
-std::array<struct sigaction, noted_signals.size()> previous_noted_actions{};
-
-void unblock(int signal_number) {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal_number);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
 void on_ending_signal(int signal_number) {
-    const int saved_errno = errno;
     if (settings_changed != 0) {
         tcsetattr(terminal_fd, TCSANOW, &saved_settings);
         settings_changed = 0;
@@ -45,21 +31,7 @@ void on_ending_signal(int signal_number) {
         // The shell's prompt then starts on a line of its own.
         (void)!::write(echo_terminal_fd, "\r\n", 2);
     }
-    std::signal(signal_number, SIG_DFL);
-    unblock(signal_number);
-    std::raise(signal_number);
-    errno = saved_errno;
-}
-
-// Without SA_RESTART for the noted signals: a read waiting for a key returns, and the echo is
-// shown anew before the next key.
-void install(int signal_number, void (*handler)(int), struct sigaction* previous,
-             bool restart = true) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = restart ? SA_RESTART : 0;
-    sigaction(signal_number, &action, previous);
+    end_by_signal(signal_number);
 }
 
 void take_up_typing_settings() {
@@ -67,8 +39,6 @@ void take_up_typing_settings() {
         tcsetattr(terminal_fd, TCSANOW, &typing_settings);
     }
 }
-
-void on_stop_signal(int);
 
 void on_continue_signal(int) {
     const int saved_errno = errno;
@@ -86,41 +56,12 @@ void on_stop_signal(int) {
     if (settings_changed != 0) {
         tcsetattr(terminal_fd, TCSANOW, &saved_settings);
     }
-    std::signal(SIGTSTP, SIG_DFL);
-    unblock(SIGTSTP);
-    std::raise(SIGTSTP);
+    take_default_action(SIGTSTP);
     // Continued.
-    install(SIGTSTP, on_stop_signal, nullptr, false);
+    install_signal_handler(SIGTSTP, on_stop_signal, false);
     take_up_typing_settings();
     continued = 1;
     errno = saved_errno;
-}
-
-void install_all() {
-    for (std::size_t i = 0; i < ending_signals.size(); ++i) {
-        install(ending_signals[i], on_ending_signal, &previous_ending_actions[i]);
-        // A signal that the program was started to ignore stays ignored.
-        if (previous_ending_actions[i].sa_handler == SIG_IGN) {
-            sigaction(ending_signals[i], &previous_ending_actions[i], nullptr);
-        }
-    }
-    constexpr std::array<void (*)(int), noted_signals.size()> handlers = {
-        on_stop_signal, on_continue_signal, on_window_change};
-    for (std::size_t i = 0; i < noted_signals.size(); ++i) {
-        install(noted_signals[i], handlers[i], &previous_noted_actions[i], false);
-        if (previous_noted_actions[i].sa_handler == SIG_IGN) {
-            sigaction(noted_signals[i], &previous_noted_actions[i], nullptr);
-        }
-    }
-}
-
-void restore_all() {
-    for (std::size_t i = 0; i < ending_signals.size(); ++i) {
-        sigaction(ending_signals[i], &previous_ending_actions[i], nullptr);
-    }
-    for (std::size_t i = 0; i < noted_signals.size(); ++i) {
-        sigaction(noted_signals[i], &previous_noted_actions[i], nullptr);
-    }
 }
 
 }  // namespace
@@ -137,11 +78,23 @@ TypingTerminal::TypingTerminal(int fd, int echo_fd) {
     typing_settings.c_cc[VMIN] = 1;
     typing_settings.c_cc[VTIME] = 0;
 
-    install_all();
+    // The ending signals with restart: a key read goes on once the handler is done (the
+    // handler ends the program). The others without: a waiting read returns, and the echo is
+    // shown anew before the next key.
+    ending_handlers_.emplace(ending_signal_numbers, on_ending_signal, true,
+                             IgnoredSignals::stay_ignored);
+    stop_handler_.emplace(std::array{SIGTSTP}, on_stop_signal, false, IgnoredSignals::stay_ignored);
+    continue_handler_.emplace(std::array{SIGCONT}, on_continue_signal, false,
+                              IgnoredSignals::stay_ignored);
+    window_handler_.emplace(std::array{SIGWINCH}, on_window_change, false,
+                            IgnoredSignals::stay_ignored);
     settings_changed = 1;
     if (tcsetattr(fd, TCSANOW, &typing_settings) != 0) {
         settings_changed = 0;
-        restore_all();
+        window_handler_.reset();
+        continue_handler_.reset();
+        stop_handler_.reset();
+        ending_handlers_.reset();
         return;
     }
     window_changed = 0;
@@ -155,7 +108,6 @@ TypingTerminal::~TypingTerminal() {
     }
     tcsetattr(terminal_fd, TCSANOW, &saved_settings);
     settings_changed = 0;
-    restore_all();
 }
 
 bool TypingTerminal::take_window_change() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "console/system/ending_signals.hpp"
+
 namespace ormalith {
 
 // Puts the terminal of a file descriptor into character-at-a-time mode without the terminal's
@@ -30,6 +34,12 @@ class TypingTerminal {
 
   private:
     bool active_ = false;
+    // While the terminal is in typing mode: the ending signals, Ctrl+Z, the continuation and
+    // the resize.
+    std::optional<SignalHandlers> ending_handlers_;
+    std::optional<SignalHandlers> stop_handler_;
+    std::optional<SignalHandlers> continue_handler_;
+    std::optional<SignalHandlers> window_handler_;
 };
 
 // A descriptor for writing to the terminal of the descriptor fd (its device, or else the
