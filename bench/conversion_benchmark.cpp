@@ -1,4 +1,4 @@
-// Each conversion into and out of a day number, in Ormalith's form, in its original form
+// Each conversion into and out of a day number, in Ormalith's form, in its reference form
 // (the forward searches of reference_calendar.hpp), and in libhdate's form where it has one,
 // over days spread across the years 1 to 9999. libhdate is exact only up to Gregorian 4359,
 // so the side-by-side comparison with it runs on days of the years 1600 to 2400.
@@ -90,29 +90,29 @@ void run(benchmark::State& state, const std::vector<Sample>& samples, Convert co
 // ---- Into day numbers ----
 ORMALITH_CONVERSION(GregorianToDay, day_number_from_gregorian(s.gregorian.month, s.gregorian.day,
                                                               s.gregorian.year));
-ORMALITH_CONVERSION(GregorianToDay_Original,
+ORMALITH_CONVERSION(GregorianToDay_Reference,
                     reference::day_number_from_gregorian(s.gregorian.month, s.gregorian.day,
                                                          s.gregorian.year));
 ORMALITH_CONVERSION(JulianToDay,
                     day_number_from_julian(s.julian.month, s.julian.day, s.julian.year));
-ORMALITH_CONVERSION(JulianToDay_Original,
+ORMALITH_CONVERSION(JulianToDay_Reference,
                     reference::day_number_from_julian(s.julian.month, s.julian.day, s.julian.year));
 ORMALITH_CONVERSION(HebrewToDay,
                     day_number_from_hebrew(s.hebrew.month, s.hebrew.day, s.hebrew.year));
-ORMALITH_CONVERSION(HebrewToDay_Original,
+ORMALITH_CONVERSION(HebrewToDay_Reference,
                     reference::day_number_from_hebrew(s.hebrew.month, s.hebrew.day, s.hebrew.year));
 
 // ---- Out of day numbers ----
 ORMALITH_CONVERSION(DayToGregorian, gregorian_from_day_number(s.day));
-ORMALITH_CONVERSION(DayToGregorian_Original, reference::gregorian_from_day_number(s.day));
+ORMALITH_CONVERSION(DayToGregorian_Reference, reference::gregorian_from_day_number(s.day));
 ORMALITH_CONVERSION(DayToJulian, julian_from_day_number(s.day));
-ORMALITH_CONVERSION(DayToJulian_Original, reference::julian_from_day_number(s.day));
+ORMALITH_CONVERSION(DayToJulian_Reference, reference::julian_from_day_number(s.day));
 ORMALITH_CONVERSION(DayToHebrew, hebrew_from_day_number(s.day));
-ORMALITH_CONVERSION(DayToHebrew_Original, reference::hebrew_from_day_number(s.day));
+ORMALITH_CONVERSION(DayToHebrew_Reference, reference::hebrew_from_day_number(s.day));
 
 // ---- Month lengths the validation asks for ----
 ORMALITH_CONVERSION(HebrewMonthLength, hebrew_month_length(8 + s.day % 2, s.hebrew.year));
-ORMALITH_CONVERSION(HebrewMonthLength_Original,
+ORMALITH_CONVERSION(HebrewMonthLength_Reference,
                     reference::hebrew_month_length(8 + s.day % 2, s.hebrew.year));
 
 // ---- A Gregorian date to the Hebrew date, the filter's conversion ----

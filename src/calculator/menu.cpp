@@ -5,6 +5,7 @@
 
 #include "calculator/calculator_session.hpp"
 #include "calculator/reference_boxes.hpp"
+#include "console/screen/code_page.hpp"
 #include "console/screen/key_text.hpp"
 
 namespace ormalith {
@@ -14,7 +15,7 @@ namespace {
 constexpr int first_item_row = 3;
 constexpr int last_item_row = 9;
 constexpr int mark_column = 15;
-const std::string check_mark(1, static_cast<char>(251));
+const std::string check_mark(1, pc_byte(PcCharacter::check_mark));
 
 constexpr const char* menu_items[] = {
     "(1) Hebrew date to Gregorian date.",        "(2) Hebrew date to Julian date.",
@@ -73,8 +74,8 @@ void draw_calculator_frame(CalculatorSession& session) {
     for (int item = 0; item < 7; ++item) {
         console.print_line_at(first_item_row + item, 17, menu_items[item]);
     }
-    console.print_at(10, 1, std::string(80, static_cast<char>(196)));
-    console.print_at(15, 1, std::string(80, static_cast<char>(205)));
+    console.print_at(10, 1, std::string(80, pc_byte(PcCharacter::horizontal_line)));
+    console.print_at(15, 1, std::string(80, pc_byte(PcCharacter::double_horizontal_line)));
     console.print_line_at(first_item_row, mark_column, check_mark);
     session.calculator.menu_row = first_item_row;
     draw_restrictions_box(session);

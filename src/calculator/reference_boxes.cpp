@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculator/calculator_session.hpp"
+#include "console/screen/code_page.hpp"
 
 namespace ormalith {
 
@@ -43,8 +44,8 @@ void draw_months_box(CalculatorSession& session, const MonthsBox& box) {
     console.print_at(25, 5, box.hint);
 }
 
-const char vertical_line = static_cast<char>(179);
-const char double_down_junction = static_cast<char>(209);
+constexpr char vertical_line = pc_byte(PcCharacter::vertical_line);
+constexpr char double_down_junction = pc_byte(PcCharacter::double_down_junction);
 
 }  // namespace
 

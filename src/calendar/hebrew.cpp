@@ -110,7 +110,8 @@ std::int32_t hebrew_months_in_year(std::int32_t year) {
 namespace {
 
 // The day count of the new year with every step checked: for years so far out that the count
-// comes near the 32-bit limit, so that the overflow failure comes exactly where it always did.
+// comes near the 32-bit limit, so that the overflow failure comes at the first step whose
+// result does not fit 32 bits.
 std::int32_t checked_elapsed_days(std::int32_t year) {
     CheckedInt y = year;
     std::int32_t cycles = whole_quotient(y - 1, 19);

@@ -55,8 +55,7 @@ int show_help_screen(Platform& platform) {
     }
     print_command_row(out, "Command", "Output (to screen)");
     std::string rule;
-    const std::string light_line =
-        pc_character_text(static_cast<unsigned char>(PcCharacter::horizontal_line), platform.utf8);
+    const std::string_view light_line = platform.glyphs().text(PcCharacter::horizontal_line);
     for (int i = 0; i < 78; ++i) {
         rule += light_line;
     }

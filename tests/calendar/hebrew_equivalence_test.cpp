@@ -1,4 +1,4 @@
-// The Hebrew conversions against their original forms (reference_calendar.hpp): the new-year
+// The Hebrew conversions against their reference forms (reference_calendar.hpp): the new-year
 // day counts of every year where they are computed without checks, every day of the years
 // that hold Gregorian 01-01-0001 to 12-31-9999, unusual dates into day numbers, and a sample up
 // to the top of the 32-bit range, where both must fail with the overflow failure at the same
@@ -54,7 +54,7 @@ TEST(HebrewEquivalence, NewYearDayCountsOfEveryYear) {
     }
 }
 
-// A year's months as the original arithmetic sees them: the day numbers of the first and last
+// A year's months as the reference arithmetic sees them: the day numbers of the first and last
 // day of each month, of 1 Tishri of the year and the next, and of 1 Nisan.
 struct ReferenceYear {
     std::int32_t year;
@@ -74,7 +74,7 @@ struct ReferenceYear {
         }
     }
 
-    // What the original search returns for a day of this year: months from Tishri before
+    // What the reference search returns for a day of this year: months from Tishri before
     // 1 Nisan, else from Nisan, up to the first whose last day is not before the day.
     CalendarDate search_result(DayNumber n) const {
         std::int32_t month = n < nisan ? 7 : 1;
@@ -85,12 +85,12 @@ struct ReferenceYear {
     }
 };
 
-// Where the original search for day n starts: it never goes back from there.
+// Where the reference search for day n starts: it never goes back from there.
 std::int32_t search_start(DayNumber n) {
     return whole_quotient(CheckedInt(n) + hebrew_day_count_offset, 366);
 }
 
-// Checks the fast result for day n against what the original search decides, from the
+// Checks the fast result for day n against what the reference search decides, from the
 // boundaries of the fast result's year alone.
 void expect_search_result(DayNumber n, const CalendarDate& date) {
     ASSERT_LE(search_start(n), date.year) << n;
@@ -102,7 +102,7 @@ void expect_search_result(DayNumber n, const CalendarDate& date) {
 
 // Every day from day 1 (10-18-3761) to Gregorian 12-31-9999, in order, both ways: the day
 // number of each date of each year, and the date of each day number. The years' boundaries
-// come from the original day-number arithmetic; the original search itself runs on every
+// come from the reference day-number arithmetic; the reference search itself runs on every
 // 61st day.
 TEST(HebrewEquivalence, EveryDayFromDayOneToTheYear9999BothWays) {
     const DayNumber last_day = reference::day_number_from_gregorian(12, 31, 9999);
@@ -158,11 +158,11 @@ TEST(HebrewEquivalence, UnusualDatesIntoDayNumbers) {
         for (std::int32_t d : days) {
             for (std::int32_t m = -12; m <= 120; ++m) {
                 const auto fast = outcome_of([&] { return day_number_from_hebrew(m, d, y); });
-                const auto original =
+                const auto reference_outcome =
                     outcome_of([&] { return reference::day_number_from_hebrew(m, d, y); });
-                if (fast != original) {
+                if (fast != reference_outcome) {
                     ADD_FAILURE() << m << "-" << d << "-" << y << ": " << fast << ", expected "
-                                  << original;
+                                  << reference_outcome;
                     if (budget.exhausted()) {
                         return;
                     }
@@ -186,11 +186,11 @@ TEST(HebrewEquivalence, UnusualDatesIntoDayNumbers) {
 }
 
 // From day 1 to the top of the 32-bit range: every 9973rd day, and the days around the new
-// year and 1 Nisan of a sample of years, decided from the years' boundaries; the original
+// year and 1 Nisan of a sample of years, decided from the years' boundaries; the reference_outcome
 // search itself on days spread over the range. At the top, the first day whose conversion
 // overflows is the same.
 TEST(HebrewEquivalence, SampleUpToTheTopOfTheRange) {
-    // The last year whose 1 Tishri the original arithmetic can count.
+    // The last year whose 1 Tishri the reference arithmetic can count.
     std::int32_t low = 13760;
     std::int32_t high = 6'000'000;
     while (high - low > 1) {

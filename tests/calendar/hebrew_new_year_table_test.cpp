@@ -1,5 +1,5 @@
 // The table of new years, worked out while the program is compiled, against the arithmetic it
-// is built from and against the original checked reckoning, for every year it holds; and the
+// is built from and against the reference checked reckoning, for every year it holds; and the
 // conversions at both edges of the table, where they pass from the table to the arithmetic.
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using hebrew_new_year::first_year;
 using hebrew_new_year::last_year;
 using hebrew_new_year::table;
 
-TEST(HebrewNewYearTable, EveryYearEqualsTheArithmeticAndTheOriginalReckoning) {
+TEST(HebrewNewYearTable, EveryYearEqualsTheArithmeticAndTheReferenceReckoning) {
     FailureBudget budget;
     for (std::int32_t year = first_year; year <= last_year; ++year) {
         const std::int32_t looked_up = table.of(year);

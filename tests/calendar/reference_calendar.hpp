@@ -1,6 +1,6 @@
 #pragma once
 
-// The calendar conversions in their original, literal form: forward searches year by year and
+// The reference forms of the calendar conversions: forward searches year by year and
 // month by month that recompute new-year days at every step. The program's own conversions in
 // src/calendar/ go straight to the year and month; the equivalence tests compare them with
 // these, and the benchmarks show the difference. Keep this file as it is: it is the definition

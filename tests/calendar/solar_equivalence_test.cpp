@@ -1,4 +1,4 @@
-// The Gregorian and Julian conversions against their original forward searches
+// The Gregorian and Julian conversions against their reference forward searches
 // (reference_calendar.hpp): every day of the years 1 to 9999, the days before day 1 that the
 // searches handle, unusual months and days, and a sample up to the top of the 32-bit range,
 // where both must fail with the overflow failure at the same day.
@@ -50,7 +50,7 @@ void PrintTo(const SolarCalendar& calendar, std::ostream* out) {
 
 class SolarEquivalence : public testing::TestWithParam<SolarCalendar> {};
 
-// What the original search returns for day d, decided from the day numbers of year and month
+// What the reference search returns for day d, decided from the day numbers of year and month
 // boundaries alone (cheap even where the search itself takes thousands of steps): the year
 // whose January 1 is at most d and whose next January 1 is beyond it, reached from the
 // search's start; then the first month whose last day is not before d.
@@ -69,8 +69,8 @@ void expect_search_result(const SolarCalendar& calendar, DayNumber d, const Cale
     ASSERT_EQ(date.day, d - calendar.reference_to_day(date.month, 1, y) + 1) << d;
 }
 
-// Every day of the years 1 to 9999 in order, against month boundaries from the original
-// day-number arithmetic; the original search itself on every 7th day.
+// Every day of the years 1 to 9999 in order, against month boundaries from the reference_outcome
+// day-number arithmetic; the reference search itself on every 7th day.
 TEST_P(SolarEquivalence, EveryDayOfTheYears1To9999BothWays) {
     const SolarCalendar& calendar = GetParam();
     FailureBudget budget;
@@ -133,10 +133,11 @@ TEST_P(SolarEquivalence, UnusualDatesIntoDayNumbers) {
     FailureBudget budget;
     auto compare = [&](std::int32_t m, std::int32_t d, std::int32_t y) {
         const auto fast = outcome_of([&] { return calendar.to_day(m, d, y); });
-        const auto original = outcome_of([&] { return calendar.reference_to_day(m, d, y); });
-        if (fast != original) {
+        const auto reference_outcome =
+            outcome_of([&] { return calendar.reference_to_day(m, d, y); });
+        if (fast != reference_outcome) {
             ADD_FAILURE() << calendar.name << " " << m << "-" << d << "-" << y << ": " << fast
-                          << ", expected " << original;
+                          << ", expected " << reference_outcome;
             return !budget.exhausted();
         }
         return true;
@@ -161,12 +162,12 @@ TEST_P(SolarEquivalence, UnusualDatesIntoDayNumbers) {
 }
 
 // From day 1 to the top of the 32-bit range: every 9973rd day, and the last and first days
-// of a sample of years, decided from the year and month boundaries; the original search
+// of a sample of years, decided from the year and month boundaries; the reference search
 // itself on days spread over the range. At the top, the first day whose conversion overflows
 // is the same.
 TEST_P(SolarEquivalence, SampleUpToTheTopOfTheRange) {
     const SolarCalendar& calendar = GetParam();
-    // The last year whose January 1 the original arithmetic can count.
+    // The last year whose January 1 the reference arithmetic can count.
     std::int32_t low = 9999;
     std::int32_t high = 6000000;
     while (high - low > 1) {

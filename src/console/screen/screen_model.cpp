@@ -46,9 +46,10 @@ ScreenCell& ScreenModel::cell_at(int row, int column) {
 }
 
 std::string ScreenModel::row_text(int row, bool utf8) const {
+    const GlyphTable& glyphs = glyph_table(utf8);
     std::string text;
     for (int column = 1; column <= columns; ++column) {
-        text += pc_character_text(cell(row, column).code, utf8);
+        text += glyphs.text(cell(row, column).code);
     }
     return text;
 }

@@ -40,7 +40,8 @@ bool is_resize(const TerminalInput& input) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(const Clock& clock, bool utf8) : clock_(clock), utf8_(utf8) {
+TerminalConsole::TerminalConsole(const Clock& clock, bool utf8)
+    : clock_(clock), glyphs_(glyph_table(utf8)) {
     // Keys come from standard input. Closed, or a file or a pipe, it would never deliver Esc,
     // and the calculator would wait for it for ever (a closed one would even become the log).
     if (::isatty(STDIN_FILENO) != 1) {
@@ -244,10 +245,11 @@ void TerminalConsole::present(const ScreenModel& screen) {
             }
             const short pair = has_colours_ ? colour_pair(cell.foreground, cell.background) : 0;
             curses.wattr_set(window, attributes, pair, nullptr);
-            const std::string glyph = pc_character_text(cell.code, utf8_);
+            const std::string_view glyph = glyphs_.text(cell.code);
             // The bottom right cell cannot be written without scrolling in some terminals;
             // an error there changes nothing.
-            curses.mvwaddnstr(window, row - first_row, column - 1, glyph.c_str(), -1);
+            curses.mvwaddnstr(window, row - first_row, column - 1, glyph.data(),
+                              static_cast<int>(glyph.size()));
         }
     }
     curses.wrefresh(window);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "console/screen/code_page.hpp"
 #include "console/screen/console.hpp"
 #include "console/screen/key_mapping.hpp"
 #include "console/system/clock.hpp"
@@ -50,7 +51,7 @@ class TerminalConsole : public ConsoleBackEnd {
     std::optional<TerminalInput> next_input(int wait_milliseconds);
 
     const Clock& clock_;
-    bool utf8_;
+    const GlyphTable& glyphs_;               // chosen by the locale's character set
     const CursesLibrary* curses_ = nullptr;  // loaded by the constructor
     ::screen* screen_ = nullptr;
     bool active_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/output/stdout_printer.hpp"
+#include "console/screen/code_page.hpp"
 #include "console/system/clock.hpp"
 
 namespace ormalith {
@@ -15,6 +16,9 @@ struct Platform {
     int input_fd = 0;
     bool input_is_terminal = false;
     bool utf8 = false;  // the locale's character set is UTF-8
+
+    // What the output shows for the PC characters, by the locale's character set.
+    const GlyphTable& glyphs() const { return glyph_table(utf8); }
 
     // The system date, "mm-dd-yyyy".
     std::string system_date() const { return system_date_text(clock.now()); }

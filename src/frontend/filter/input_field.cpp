@@ -6,8 +6,8 @@ namespace ormalith {
 
 namespace {
 
-// Tabs are blanks by the time a line gets here, and a line holds no line feed; they are
-// skipped all the same, as the field rules name them.
+// Leading blanks, tabs and line feeds are skipped. (Tabs are blanks by the time a line gets
+// here, and a line holds no line feed, but the field reads the same from any text.)
 bool is_leading_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
