@@ -1,8 +1,9 @@
-#include "datetext/parse_date_text.hpp"
+#include <ormalith/parse_date_text.hpp>
 
 #include <optional>
 
-#include "datetext/number_value.hpp"
+#include <ormalith/number_value.hpp>
+
 #include "datetext/program_state.hpp"
 #include "datetext/text_positions.hpp"
 

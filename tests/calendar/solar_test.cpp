@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "calendar/checked_int.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/checked_int.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

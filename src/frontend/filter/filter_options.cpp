@@ -1,6 +1,7 @@
 #include "frontend/filter/filter_options.hpp"
 
-#include "calendar/calendar_kind.hpp"
+#include <ormalith/calendar_kind.hpp>
+
 #include "datetext/program_state.hpp"
 
 namespace ormalith {

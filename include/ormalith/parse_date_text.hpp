@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calendar/calendar_date.hpp"
+#include <ormalith/calendar_date.hpp>
 
 namespace ormalith {
 
