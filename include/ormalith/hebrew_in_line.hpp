@@ -46,7 +46,7 @@ constexpr std::array<YearOfLength, 33> years_by_length() {
 }
 inline constexpr std::array<YearOfLength, 33> years_of_length = years_by_length();
 
-// The years whose dates valid_table_day_number judges: the table holds their new year and
+// The years whose dates valid_hebrew_day_number_in_line judges: the table holds their new year and
 // the one after it.
 constexpr bool in_table_years(std::int32_t year) {
     return year >= hebrew_new_year::first_year && year < hebrew_new_year::last_year;
