@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "calendar/calendar_date.hpp"
 #include "calendar/hebrew_days_of_year.hpp"
+#include "calendar/hebrew_new_year.hpp"
 
 namespace ormalith {
 
@@ -14,5 +17,59 @@ inline CalendarDate hebrew_from_day_number_in_line(DayNumber n) {
     }
     return hebrew_days_of_year::date_from_new_years(n);
 }
+
+namespace hebrew_days_of_year {
+
+// Where the months of each of the six kinds of year begin, indexed as all_days_of_year.
+inline constexpr std::array<std::array<MonthStarts, 3>, 2> all_month_starts = {{
+    {month_starts(false, 29, 29), month_starts(false, 29, 30), month_starts(false, 30, 30)},
+    {month_starts(true, 29, 29), month_starts(true, 29, 30), month_starts(true, 30, 30)},
+}};
+
+// The years whose dates valid_table_day_number judges: the table holds their new year and
+// the one after it.
+constexpr bool in_table_years(std::int32_t year) {
+    return year >= hebrew_new_year::first_year && year < hebrew_new_year::last_year;
+}
+
+}  // namespace hebrew_days_of_year
+
+// The day number of a Hebrew date when the date is valid: its year has the month, the month
+// has the day, and it lies on or after day 1; else 0. For a month from 1 to 13 and a day from
+// 1 to 30 of a year for which hebrew_days_of_year::in_table_years holds. The same judgement
+// as the date validation makes with hebrew_months_in_year, hebrew_month_length and
+// day_number_from_hebrew, in a few look-ups.
+constexpr DayNumber valid_hebrew_day_number_in_line(std::int32_t month, std::int32_t day,
+                                                    std::int32_t year) {
+    const std::int32_t new_year = hebrew_new_year::table.of(year);
+    const std::int32_t length = hebrew_new_year::table.of(year + 1) - new_year;
+    const bool leap_year = length > 355;
+    const hebrew_days_of_year::MonthStarts& starts =
+        hebrew_days_of_year::all_month_starts[leap_year][length - (leap_year ? 383 : 353)];
+    const std::int32_t months = leap_year ? 13 : 12;
+    if (month > months) {
+        return 0;
+    }
+    // The months in the order of the year: Tishri (7) first, Nisan (1) after the last month.
+    const std::int32_t position = month >= 7 ? month - 7 : months - 7 + month;
+    const std::int32_t day_of_year = starts.start[position] + day;  // 1 for 1 Tishri
+    if (day_of_year > starts.start[position + 1]) {
+        return 0;
+    }
+    const DayNumber n = new_year + day_of_year - hebrew_day_count_offset;
+    return n >= 1 ? n : 0;
+}
+
+// Anchors: 1 Tishri 5755 is day 728177; Nisan 15, 5755 (after the thirteen months of a leap
+// year) is day 728398; day 1 is Tevet 18, 3761 and the day before it is out of range; Adar-II
+// is no month of 5756, and Cheshvan 30 no day of 5758 (354 days).
+static_assert(valid_hebrew_day_number_in_line(7, 1, 5755) == 728177);
+static_assert(valid_hebrew_day_number_in_line(1, 15, 5755) == 728398);
+static_assert(valid_hebrew_day_number_in_line(10, 18, 3761) == 1 &&
+              valid_hebrew_day_number_in_line(10, 17, 3761) == 0);
+static_assert(valid_hebrew_day_number_in_line(13, 1, 5756) == 0 &&
+              valid_hebrew_day_number_in_line(13, 29, 5755) != 0);
+static_assert(valid_hebrew_day_number_in_line(8, 30, 5758) == 0 &&
+              valid_hebrew_day_number_in_line(8, 30, 5756) != 0);
 
 }  // namespace ormalith

@@ -89,9 +89,7 @@ constexpr CalendarDate solar_date(std::int32_t year, std::int32_t day_of_year, b
     const auto& before = days_before_first[leap_year];
     // Every month has 28 to 31 days, so the month lies at day_of_year / 31 or just after it.
     std::int32_t month = day_of_year / 31 + 1;
-    if (day_of_year >= before[month + 1]) {
-        ++month;
-    }
+    month += day_of_year >= before[month + 1] ? 1 : 0;
     return CalendarDate{month, day_of_year - before[month] + 1, year};
 }
 
@@ -158,35 +156,36 @@ constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
 }
 
 constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
-    // Days since 01-01-0001: whole 400-year cycles, then centuries, 4-year groups and years.
-    // From day 1 on every part is positive, and the arithmetic is unsigned.
+    // Counted in years that begin on March 1, the leap day is the last day of its year, and the
+    // months from March on have a fixed pattern of lengths (153 days to every five). Days since
+    // March 1 of the year 0: whole 400-year cycles, then the years of the cycle and the day.
     std::int64_t cycles = 0;
-    std::uint32_t rest = 0;
-    if (d >= 1) {
-        rest = static_cast<std::uint32_t>(d - 1);  // [0, 2147483646]
-        cycles = rest / 146097;                    // [0, 14699]
-        rest %= 146097;                            // [0, 146096]
+    std::uint32_t day_of_cycle = 0;  // [0, 146096]
+    if (d >= 0) {                    // all positive: unsigned division
+        const std::uint32_t days = static_cast<std::uint32_t>(d) + 305;
+        cycles = days / 146097;
+        day_of_cycle = days % 146097;
     } else {
-        const std::int64_t days = std::int64_t{d} - 1;
-        cycles = whole_quotient(days, 146097);                      // [-14700, -1]
-        rest = static_cast<std::uint32_t>(days - cycles * 146097);  // [0, 146096]
+        const std::int64_t days = std::int64_t{d} + 305;
+        cycles = whole_quotient(days, 146097);
+        day_of_cycle = static_cast<std::uint32_t>(days - cycles * 146097);
     }
-    // The last day of a 400-year cycle ends a fourth century of 36525 days, and the last day of
-    // a 4-year group a fourth year of 366 days: hence the limits of 3.
-    const std::uint32_t centuries = std::min(rest / 36524, 3u);  // [0, 3]
-    rest -= centuries * 36524;                                   // [0, 36524]
-    const std::uint32_t groups = rest / 1461;                    // [0, 24]
-    rest -= groups * 1461;                                       // [0, 1460]
-    const std::uint32_t years = std::min(rest / 365, 3u);        // [0, 3]
-    rest -= years * 365;                                         // [0, 365], the day of the year
+    // The leap days before the day, taken off, leave 365 days to every year.
+    const std::uint32_t year_of_cycle =
+        (day_of_cycle - day_of_cycle / 1460 + day_of_cycle / 36524 - day_of_cycle / 146096) / 365;
+    const std::uint32_t day_of_year =  // [0, 365], from March 1
+        day_of_cycle - (365 * year_of_cycle + year_of_cycle / 4 - year_of_cycle / 100);
+    const std::uint32_t month_from_march = (5 * day_of_year + 2) / 153;  // [0, 11]
+    const auto day = static_cast<std::int32_t>(day_of_year - (153 * month_from_march + 2) / 5 + 1);
+    const auto month = static_cast<std::int32_t>(month_from_march < 10 ? month_from_march + 3
+                                                                       : month_from_march - 9);
     const auto year =
-        static_cast<std::int32_t>(400 * cycles + 100 * centuries + 4 * groups + years + 1);
-    const bool leap_year = years == 3 && (groups != 24 || centuries == 3);
+        static_cast<std::int32_t>(400 * cycles + year_of_cycle + (month <= 2 ? 1 : 0));
     if (d > near_the_top) {
         check_next_year_countable(
             year, [](std::int32_t next) { return day_number_from_gregorian(1, 1, next); });
     }
-    return solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), leap_year);
+    return CalendarDate{month, day, year};
 }
 
 constexpr CalendarDate julian_from_day_number(DayNumber d) {

@@ -35,8 +35,8 @@
 #include "datetext/validate_date_text.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/date_filter.hpp"
-#include "frontend/filter/filter_scan.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "frontend/filter/reference_filter_line.hpp"
 #include "fuzz_input.hpp"
 #include "support/clocks.hpp"
 #include "support/string_streams.hpp"
@@ -210,7 +210,7 @@ DayNumber day_of_converted(std::string_view text, bool hebrew_result, bool long_
 }
 
 // A date's day in its calendar, or 0 when the filter must write 12 blanks for it.
-DayNumber day_of_source(const DateCandidate& candidate, CalendarKind calendar,
+DayNumber day_of_source(const reference_filter::DateCandidate& candidate, CalendarKind calendar,
                         CalendarDate& source) {
     try {
         const DateValidation v =
@@ -314,8 +314,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ORMALITH_FUZZ_CHECK(reader.at_end());
             return 0;
         }
-        DateScan scan(field.text);
-        DateCandidate candidate;
+        reference_filter::DateScan scan(field.text);
+        reference_filter::DateCandidate candidate;
         while (scan.next(candidate)) {
             CalendarDate source;
             const DayNumber source_day = day_of_source(candidate, calendar, source);

@@ -48,16 +48,20 @@ class StdoutPrinter {
         line_end();
     }
 
-    // A whole line built in place, for a text of at most line_width characters at the start of
-    // a line, to which the 80-column rule adds nothing: room for size bytes (null where the
-    // output keeps no buffer); the caller writes the text there and passes its bounds to
-    // end_line_in_place, which counts the characters (one for each byte: ASCII) and writes the
-    // line end.
-    char* line_room(std::size_t size) { return sink_.room_for(size); }
-    void end_line_in_place(const char* start, char* end) {
+    // Output built by the caller, for the filter, which builds each line's output in one
+    // pass: room for size bytes right in the output buffer (null where the output keeps no
+    // buffer, or none that large). The caller writes there the bytes of one input line's
+    // output, which it starts at column 0 and places by the printing rules itself, and passes
+    // their end and the column after them to wrote_in_place; elsewhere it builds them in its
+    // own buffer and passes them to write_built.
+    char* room(std::size_t size) { return sink_.room_for(size); }
+    void wrote_in_place(char* end, std::size_t column_after) {
         sink_.wrote(end);
-        advance_column(static_cast<std::size_t>(end - start));
-        line_end();
+        end_built(column_after);
+    }
+    void write_built(std::string_view bytes, std::size_t column_after) {
+        sink_.put(bytes);
+        end_built(column_after);
     }
 
     void flush() { sink_.flush(); }
@@ -74,6 +78,13 @@ class StdoutPrinter {
         column_ += characters;
         if (is_terminal_) {
             column_ %= line_width;
+        }
+    }
+    void end_built(std::size_t column_after) {
+        column_ = column_after;
+        // On a terminal each line goes out as it is complete.
+        if (is_terminal_) {
+            sink_.flush();
         }
     }
     void write_line_end() {

@@ -1,100 +1,81 @@
 #include "frontend/filter/filter_line.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "console/output/stdout_printer.hpp"
 #include "console/output/utf8_text.hpp"
 #include "datetext/program_state.hpp"
-#include "frontend/filter/filter_conversion.hpp"
-#include "frontend/filter/filter_scan.hpp"
-#include "frontend/filter/input_field.hpp"
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith {
 
-namespace {
-
-// As wide as two blanks and a numeric date with a four-digit year.
-constexpr std::string_view invalid_date_item = "            ";
-
-}  // namespace
-
 FilterLineCycle::FilterLineCycle(ProgramState& state, const FilterOptions& options,
                                  StdoutPrinter& out)
-    : state_(state),
-      options_(options),
-      out_(out),
-      plain_lines_(state.input_calendar.value(), options.long_form, options.parentheses) {}
+    : out_(out), conversion_(state.input_calendar.value(), options, out.is_terminal()) {}
 
-LineOutcome FilterLineCycle::convert_next_line(LineReader& reader, InputLine& line) {
-    std::string_view plain;
-    if (reader.take_plain_line(plain, StdoutPrinter::line_width)) {
-        // The line's output is built right in the output buffer, where there is one.
-        if (char* const room = out_.line_room(PlainLineConversion::output_room)) {
-            if (char* const end = plain_lines_.convert(plain, room)) {
-                out_.end_line_in_place(room, end);
-                return LineOutcome::converted;
-            }
-        } else {
-            char built[PlainLineConversion::output_room];
-            if (const char* const end = plain_lines_.convert(plain, built)) {
-                const auto size = static_cast<std::size_t>(end - built);
-                out_.write_text(std::string_view(built, size), size);
-                out_.line_end();
-                return LineOutcome::converted;
-            }
-        }
-        line.text.assign(plain);
-        line.continues_previous = false;
-        line.ascii = true;
-    } else if (!reader.read_line(line)) {
-        return LineOutcome::input_ended;
+bool FilterLineCycle::convert(const LineToConvert& line) {
+    if (char* const room = out_.room(LineConversion::output_room)) {
+        const ConvertedLine converted = conversion_.convert(line, room);
+        out_.wrote_in_place(converted.end, converted.column);
+        return !converted.run_ended;
     }
-    return convert_line(line, false) ? LineOutcome::converted : LineOutcome::run_ended;
+    const ConvertedLine converted = conversion_.convert(line, built_.data());
+    out_.write_built(
+        std::string_view(built_.data(), static_cast<std::size_t>(converted.end - built_.data())),
+        converted.column);
+    return !converted.run_ended;
 }
 
 bool FilterLineCycle::convert_line(const InputLine& line, bool already_echoed) {
-    if (already_echoed) {
-        out_.count_echoed(line.text);
-    } else {
-        out_.write_text(line.text, line.ascii ? line.text.size() : character_count(line.text));
-    }
+    // A line of at most 255 characters, each of at most 4 bytes.
+    const std::size_t size = std::min(line.text.size(), LineConversion::longest_text);
+    std::memcpy(padded_.data(), line.text.data(), size);
+    LineToConvert to_convert;
+    to_convert.text = std::string_view(padded_.data(), size);
+    to_convert.characters = line.ascii ? line.text.size() : character_count(line.text);
+    to_convert.continues_previous = line.continues_previous;
+    to_convert.echoed = already_echoed;
+    return convert(to_convert);
+}
 
-    const InputField field = input_field_of(line.text);
-    if (field.refused) {
-        out_.line_end();
-        out_.print("Redo from start");
-        out_.line_end();
-        return true;
-    }
-    if (field.text.empty()) {
-        // Only a line of the input itself ends the run; the blank rest of a long line does not.
-        if (!line.continues_previous) {
-            return false;
-        }
-        out_.line_end();
-        return true;
-    }
+static_assert(LineReader::padding >= LineConversion::text_padding);
 
-    const bool parentheses = options_.parentheses && !options_.long_form;
-    DateScan scan(field.text);
-    DateCandidate candidate;
-    while (scan.next(candidate)) {
-        if (!convert_filter_date(state_, options_, candidate, converted_)) {
-            out_.print(invalid_date_item);
-            continue;
+LineOutcome FilterLineCycle::convert_next_line(LineReader& reader, InputLine& line) {
+    const char* bytes = nullptr;
+    std::size_t size = 0;
+    if (reader.next_bytes(bytes, size)) {
+        // Most lines are converted where they lie in the input block, their output built right
+        // in the output buffer.
+        char* const room = out_.room(LineConversion::output_room);
+        char* const out = room != nullptr ? room : built_.data();
+        const LineConversion::InView in_view = conversion_.convert_in_view(bytes, size, out);
+        if (in_view.taken) {
+            reader.take_line(in_view.length);
+            const ConvertedLine& converted = in_view.converted;
+            if (room != nullptr) {
+                out_.wrote_in_place(converted.end, converted.column);
+            } else {
+                out_.write_built(
+                    std::string_view(out, static_cast<std::size_t>(converted.end - out)),
+                    converted.column);
+            }
+            return converted.run_ended ? LineOutcome::run_ended : LineOutcome::converted;
         }
-        out_.print("  ");
-        if (parentheses) {
-            out_.print("(");
-        }
-        out_.print(converted_);
-        if (parentheses) {
-            out_.print(")");
+        LineToConvert to_convert;
+        bool ascii = false;
+        std::size_t expanded = 0;
+        if (in_view.tab && reader.take_line_expanding_tabs(padded_.data(), expanded,
+                                                           to_convert.characters, ascii)) {
+            to_convert.text = std::string_view(padded_.data(), expanded);
+            return convert(to_convert) ? LineOutcome::converted : LineOutcome::run_ended;
         }
     }
-    out_.line_end();
-    return true;
+    if (!reader.read_line(line)) {
+        return LineOutcome::input_ended;
+    }
+    return convert_line(line, false) ? LineOutcome::converted : LineOutcome::run_ended;
 }
 
 }  // namespace ormalith

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
+#include <array>
 
-#include "datetext/validate_date_text.hpp"
-#include "frontend/filter/filter_conversion.hpp"
-#include "frontend/filter/filter_plain_line.hpp"
+#include "frontend/filter/filter_options.hpp"
+#include "frontend/filter/line_conversion.hpp"
 
 namespace ormalith {
 
@@ -16,9 +15,8 @@ class StdoutPrinter;
 // What became of the next line of the input.
 enum class LineOutcome { converted, run_ended, input_ended };
 
-// The filter's work on one input line: the line's text, then for every date found two
-// blanks and the converted date (or 12 blanks for a date that is not valid), then a line end;
-// "Redo from start" for a line that is not one text field.
+// The filter's work on one input line (see LineConversion), its output built right in the
+// output buffer where there is one.
 class FilterLineCycle {
   public:
     FilterLineCycle(ProgramState& state, const FilterOptions& options, StdoutPrinter& out);
@@ -27,16 +25,18 @@ class FilterLineCycle {
     // when the line ends the run (an empty field), having written nothing after the text.
     bool convert_line(const InputLine& line, bool already_echoed);
 
-    // Reads the next line of a file or a pipe and converts it: a plain line in one pass, any
-    // other by convert_line. line is reused storage.
+    // Reads the next line of a file or a pipe and converts it, taking it where it lies in the
+    // reader's block when it can. line is reused storage.
     LineOutcome convert_next_line(LineReader& reader, InputLine& line);
 
   private:
-    ProgramState& state_;
-    FilterOptions options_;
+    bool convert(const LineToConvert& line);
+
     StdoutPrinter& out_;
-    std::string converted_;  // reused from date to date
-    PlainLineConversion plain_lines_;
+    LineConversion conversion_;
+    std::array<char, LineConversion::output_room> built_;  // for an output that keeps no buffer
+    // A line's text copied with the padding the conversion may read.
+    std::array<char, LineConversion::longest_text + LineConversion::text_padding> padded_{};
 };
 
 }  // namespace ormalith

@@ -32,28 +32,26 @@ class LineReader {
   public:
     static constexpr std::size_t max_line_characters = 255;
     static constexpr std::size_t tab_width = 8;
-    static constexpr std::size_t plain_line_span = 128;
-    static_assert(plain_line_span >= 64);
+    // The bytes after those read that the block keeps readable: a line taken in place may be
+    // read (and copied) in pieces of 16 bytes past its end.
+    static constexpr std::size_t padding = 64;
 
     explicit LineReader(ByteSource& source, std::size_t block_size = 1 << 16);
 
     // Fills line with the next line (reusing its storage); false at the end of the input.
     bool read_line(InputLine& line);
 
-    // Takes the next line without copying it when it is plain: ASCII without tabs, at most
-    // longest bytes (less than plain_line_span), not the rest of a longer line, and already
-    // read up to its line end; the view stays valid until the next call of the reader. The
-    // bytes after it, up to plain_line_span bytes from its start, may be read too (they are the
-    // reader's, and hold whatever they held), so that the line can be copied in whole pieces. Takes
-    // nothing and returns false for any other line, which read_line then gives as it always does
-    // (as an InputLine, the plain line would be its text, ascii, and not continuing the previous
-    // one). (Inline: the filter takes nearly every line here.)
-    bool take_plain_line(std::string_view& text, std::size_t longest) {
+    // The bytes read and not yet taken, followed by padding bytes that may be read too, for a
+    // caller that finds the end of the next line itself and takes it where it lies, without a
+    // copy: false when there are none, or when the next line is the rest of a longer one (read
+    // it with read_line). Only what has been read is offered: waiting for more input here
+    // could hold back the output of lines that a slow writer has already sent. The view stays
+    // valid until the next call of the reader. (Inline: the filter takes nearly every line
+    // this way.)
+    bool next_bytes(const char*& start, std::size_t& size) {
         if (next_continues_) {
             return false;
         }
-        // Only what has been read is looked at: waiting for more input here could hold back
-        // the output of lines that a slow writer has already sent.
         if (begin_ == end_ && !make_available(1)) {
             return false;
         }
@@ -63,30 +61,38 @@ class LineReader {
                 return false;
             }
         }
-        const char* const start = block_.data() + begin_;
-        const std::size_t in_view = std::min(end_ - begin_, longest + 1);
-        // The block holds plain_line_span more bytes after the bytes read.
-        const std::size_t length = plain_line_prefix_length_padded(start, in_view);
-        if (length == in_view || (start[length] != '\n' && start[length] != '\r')) {
-            return false;
-        }
-        text = std::string_view(start, length);
+        start = block_.data() + begin_;
+        size = end_ - begin_;
+        return true;
+    }
+
+    // Takes the next line, found in the view of next_bytes: `length` bytes without a tab, a CR
+    // or a LF, and at most max_line_characters of them, followed in the view by its CR or LF.
+    // The line is the one read_line would give (its text, not continuing the previous line).
+    void take_line(std::size_t length) {
         // A LF right after a CR is part of the same line end: taken now when it has been read,
         // else skipped when it comes.
-        const bool carriage_return = start[length] == '\r';
+        const bool carriage_return = block_[begin_ + length] == '\r';
         const std::size_t after = begin_ + length + 1;
         const bool line_feed_follows = carriage_return && after < end_ && block_[after] == '\n';
         skip_line_feed_ = carriage_return && after == end_;
         begin_ = line_feed_follows ? after + 1 : after;
-        return true;
     }
+
+    // After next_bytes: takes the next line when its line end has been read and it holds at
+    // most max_line_characters characters, its tabs expanded, into `into` (room for
+    // 4 * max_line_characters bytes): the text read_line would give, its size, how many
+    // characters it holds and whether every byte is ASCII. False, taking nothing, for any other
+    // line.
+    bool take_line_expanding_tabs(char* into, std::size_t& size, std::size_t& characters,
+                                  bool& ascii);
 
   private:
     // Makes at least wanted bytes available unless the input ends first; false when none is.
     bool make_available(std::size_t wanted);
 
     ByteSource& source_;
-    std::size_t block_size_;  // the bytes read at most; plain_line_span more follow them
+    std::size_t block_size_;  // the bytes read at most; padding bytes more follow them
     std::vector<char> block_;
     std::size_t begin_ = 0;  // the next byte to look at
     std::size_t end_ = 0;    // one past the last byte read

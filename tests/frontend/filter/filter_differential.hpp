@@ -1,24 +1,27 @@
 #pragma once
 
-// The filter run on a text twice, for the tests and the fuzz target: every line the general
-// way (FilterLineCycle::convert_line), and with plain lines taken in one pass
-// (FilterLineCycle::convert_next_line). Both runs must write the same bytes and end the same
-// way, wherever the input's blocks end.
+// The filter run on a text, for the tests and the fuzz target: the program's way
+// (FilterLineCycle::convert_next_line, lines taken in place where they can be and converted in
+// one pass), or line by line through the reference (reference_filter::LineCycle), which does
+// every step as the filter's rules say it. Both must write the same bytes and end the same way,
+// wherever the input's blocks end.
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "calendar/runtime_failure.hpp"
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "datetext/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
-#include "frontend/filter/filter_conversion.hpp"
 #include "frontend/filter/filter_line.hpp"
+#include "frontend/filter/filter_options.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "reference_filter_line.hpp"
 #include "support/string_streams.hpp"
 
 namespace ormalith::filter_differential {
@@ -28,8 +31,8 @@ struct RunShape {
     bool terminal = false;         // standard output is a terminal (the column wraps at 80)
     std::size_t chunk = static_cast<std::size_t>(-1);  // bytes handed out by each read
     std::size_t block = 1 << 16;                       // the line reader's block
-    // Output to a file through a buffer of this size (plain lines are then built right in
-    // it), or 0 for output to a string.
+    // Output to a file through a buffer of this size (the program then builds each line's
+    // output right in it), or 0 for output to a string.
     std::size_t file_buffer = 0;
 };
 
@@ -74,20 +77,23 @@ class RunOutput {
     std::unique_ptr<FdSink> file_sink_;
 };
 
+enum class Way { program, reference };
+
 // The output, then how the run ended.
-inline std::string filter_output(std::string input, const RunShape& shape, bool plain_lines) {
+inline std::string filter_output(std::string input, const RunShape& shape, Way way) {
     ProgramState state;
     const FilterOptions options = start_filter_options(state, shape.tail);
     RunOutput output(shape.file_buffer);
     StdoutPrinter out(output.sink(), shape.terminal);
     FilterLineCycle cycle(state, options, out);
+    reference_filter::LineCycle reference(state, options, out);
     StringSource source(std::move(input), shape.chunk);
     LineReader reader(source, shape.block);
     InputLine line;
     std::string ending = "input ended";
     try {
         for (;;) {
-            if (plain_lines) {
+            if (way == Way::program) {
                 const LineOutcome outcome = cycle.convert_next_line(reader, line);
                 if (outcome == LineOutcome::input_ended) {
                     break;
@@ -100,7 +106,7 @@ inline std::string filter_output(std::string input, const RunShape& shape, bool 
                 if (!reader.read_line(line)) {
                     break;
                 }
-                if (!cycle.convert_line(line, false)) {
+                if (!reference.convert_line(line, false)) {
                     ending = "run ended";
                     break;
                 }
@@ -110,6 +116,28 @@ inline std::string filter_output(std::string input, const RunShape& shape, bool 
         ending = "failure " + std::to_string(failure.number());
     }
     return output.text() + "[" + ending + "]";
+}
+
+// Lines typed at the terminal that also shows the output, which the line editor has echoed
+// already: only what follows each text is written. The output, then how the run ended.
+inline std::string typed_lines_output(const std::vector<std::string>& lines, std::string_view tail,
+                                      Way way) {
+    ProgramState state;
+    const FilterOptions options = start_filter_options(state, tail);
+    StringSink sink;
+    StdoutPrinter out(sink, true);
+    FilterLineCycle cycle(state, options, out);
+    reference_filter::LineCycle reference(state, options, out);
+    for (const std::string& text : lines) {
+        InputLine line;
+        line.text = text;
+        const bool go_on = way == Way::program ? cycle.convert_line(line, true)
+                                               : reference.convert_line(line, true);
+        if (!go_on) {
+            return sink.text() + "[run ended]";
+        }
+    }
+    return sink.text() + "[input ended]";
 }
 
 }  // namespace ormalith::filter_differential

@@ -1,0 +1,686 @@
+#include "frontend/filter/line_conversion.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "calendar/hebrew_in_line.hpp"
+#include "calendar/hebrew_new_year.hpp"
+#include "calendar/runtime_failure.hpp"
+#include "calendar/solar.hpp"
+#include "console/output/stdout_printer.hpp"
+#include "console/output/utf8_text.hpp"
+#include "datetext/numeric_date_text.hpp"
+#include "datetext/parse_date_text.hpp"
+#include "datetext/validate_date_text.hpp"
+
+namespace ormalith {
+
+// The marks of the bytes of a line that the field and the scan look at, one bit for each byte:
+// byte i is bit i % 64 of word i / 64. Only the words of the line's bytes are filled, and bits
+// from the line's size on are clear.
+struct LineConversion::LineMarks {
+    static constexpr std::size_t words = (LineConversion::longest_text + 63) / 64;
+    std::uint64_t separators[words];  // "-" and "/"
+    std::uint64_t blanks[words];
+    std::uint64_t rare[words];  // control characters, "," and the double quote
+};
+
+namespace {
+
+constexpr std::size_t line_width = StdoutPrinter::line_width;
+
+// The longest converted date: a long Gregorian form with the largest year a day number gives
+// ("September 30, 5879611"), or the numeric form of such a date, both far below this.
+constexpr std::size_t longest_date_text = 32;
+
+// The most a line's output takes: its text (a character is at most 4 bytes), and for each date
+// (every date but the last takes its separators, a character between them and a blank: at
+// least 4 characters) the pieces "  ", "(", the date and ")", each after a line end at most,
+// and the final line ends.
+constexpr std::size_t most_dates = LineReader::max_line_characters / 4 + 1;
+constexpr std::size_t longest_output =
+    4 * LineReader::max_line_characters + most_dates * (4 * 2 + 2 + 1 + longest_date_text + 1) + 4;
+static_assert(longest_output + 32 <= LineConversion::output_room);
+
+// The output of a line as it is built, with its column, every piece placed by the 80-column
+// rule: a piece that does not fit in the columns left up to column 80 of a line that is not
+// empty starts a new line.
+class BuiltOutput {
+  public:
+    BuiltOutput(char* out, bool terminal) : out_(out), terminal_(terminal) {}
+
+    char* end() const { return out_; }
+    std::size_t column() const { return column_; }
+
+    // Bytes already in place: the line's text, taking `characters` columns.
+    void wrote_text(std::size_t bytes, std::size_t characters) {
+        out_ += bytes;
+        advance(characters);
+    }
+    // A piece of `size` bytes, one column each, of which 32 bytes may be read.
+    void piece(const char* bytes, std::size_t size) {
+        place(size);
+        std::memcpy(out_, bytes, 32);
+        out_ += size;
+        advance(size);
+    }
+    // Room for a piece of `size` bytes, one column each, which the caller writes there.
+    char* place_piece(std::size_t size) {
+        place(size);
+        char* const at = out_;
+        out_ += size;
+        advance(size);
+        return at;
+    }
+    void blanks(std::size_t count) {
+        place(count);
+        std::memset(out_, ' ', count);
+        out_ += count;
+        advance(count);
+    }
+    void character(char c) {
+        place(1);
+        *out_++ = c;
+        advance(1);
+    }
+    // The line end, a piece of length 0.
+    void line_end() {
+        if (column_ > line_width) {
+            break_line();
+        }
+        break_line();
+    }
+
+  private:
+    void place(std::size_t size) {
+        if (column_ != 0 && (column_ > line_width || line_width - column_ < size)) {
+            break_line();
+        }
+    }
+    void break_line() {
+        std::memcpy(out_, "\r\n", 2);
+        out_ += 2;
+        column_ = 0;
+    }
+    void advance(std::size_t characters) {
+        column_ += characters;
+        if (terminal_) {
+            column_ %= line_width;
+        }
+    }
+
+    char* out_;
+    std::size_t column_ = 0;
+    bool terminal_;
+};
+
+// The marks of 64 bytes of a text: separators, blanks, the rare bytes (control characters,
+// among them CR, LF and tab, which end a line's view, and the comma and the double quote, which
+// the field rules look at) and the bytes of 0x80 and above; with copy the bytes are copied to
+// out. Without a branch inside, 16 bytes at a time where the processor has SSE2.
+struct WordMarks {
+    std::uint64_t separators = 0;
+    std::uint64_t blanks = 0;
+    std::uint64_t rare = 0;
+    std::uint64_t high_bytes = 0;
+};
+
+[[gnu::always_inline]] inline WordMarks mark_word(const char* text, char* out, bool copy) {
+    WordMarks marks;
+#ifdef __SSE2__
+    for (std::size_t b = 0; b < 4; ++b) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * b));
+        if (copy) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * b), v);
+        }
+        auto equal = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        auto bits = [b](__m128i m) {
+            return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(m))} << (16 * b);
+        };
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+        marks.separators |= bits(_mm_or_si128(equal('-'), equal('/')));
+        marks.blanks |= bits(equal(' '));
+        marks.rare |= bits(_mm_or_si128(control, _mm_or_si128(equal(','), equal('"'))));
+        marks.high_bytes |= bits(v);
+    }
+#else
+    if (copy) {
+        std::memcpy(out, text, 64);
+    }
+    for (std::size_t i = 0; i < 64; ++i) {
+        const char c = text[i];
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        marks.separators |= c == '-' || c == '/' ? bit : 0;
+        marks.blanks |= c == ' ' ? bit : 0;
+        marks.rare |= static_cast<unsigned char>(c) < 0x20 || c == ',' || c == '"' ? bit : 0;
+        marks.high_bytes |= static_cast<unsigned char>(c) >= 0x80 ? bit : 0;
+    }
+#endif
+    return marks;
+}
+
+// The bits of a word's bytes that lie before `bytes` bytes from its start.
+std::uint64_t first_bits(std::size_t bytes) {
+    return bytes >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bytes) - 1;
+}
+
+void keep_marks(LineConversion::LineMarks& marks, std::size_t w, const WordMarks& word,
+                std::uint64_t keep) {
+    marks.separators[w] = word.separators & keep;
+    marks.blanks[w] = word.blanks & keep;
+    marks.rare[w] = word.rare & keep;
+}
+
+// Marks the bytes of a text (followed by at least 63 readable bytes) and, with copy, copies it
+// to out (which takes as many), in the same pass: 64 bytes to a step.
+void mark_line(const char* text, std::size_t size, char* out, bool copy,
+               LineConversion::LineMarks& marks) {
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        keep_marks(marks, w, mark_word(text + 64 * w, out + 64 * w, copy),
+                   first_bits(size - 64 * w));
+    }
+}
+
+bool ends_line_view(char c) {
+    return c == '\r' || c == '\n' || c == '\t';
+}
+
+// Finds the line at the start of a view of `size` bytes (followed by at least 63 readable
+// bytes), marks its bytes and copies them to out, in the same pass: the line's length, or
+// `size` when no CR or LF ends it within the view, or `size` + 1 when a tab comes first. ascii
+// tells whether
+// the line's bytes are all below 0x80.
+[[gnu::always_inline]] inline std::size_t mark_line_in_view(const char* text, std::size_t size,
+                                                            char* out,
+                                                            LineConversion::LineMarks& marks,
+                                                            bool& ascii) {
+    std::uint64_t high_bytes = 0;
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        const WordMarks word = mark_word(text + 64 * w, out + 64 * w, true);
+        const std::uint64_t in_view = first_bits(size - 64 * w);
+        // The first CR, LF or tab among the rare bytes; other control characters are text.
+        std::uint64_t rare = word.rare & in_view;
+        while (rare != 0 &&
+               !ends_line_view(text[64 * w + static_cast<std::size_t>(__builtin_ctzll(rare))])) {
+            rare &= rare - 1;
+        }
+        if (rare != 0) {
+            const auto end = static_cast<std::size_t>(__builtin_ctzll(rare));
+            const std::uint64_t keep = first_bits(end);
+            keep_marks(marks, w, word, keep);
+            ascii = (high_bytes | (word.high_bytes & keep)) == 0;
+            const std::size_t length = 64 * w + end;
+            return text[length] == '\t' ? size + 1 : length;
+        }
+        keep_marks(marks, w, word, in_view);
+        high_bytes |= word.high_bytes & in_view;
+    }
+    return size;
+}
+
+// The first byte from `from` on, before `limit` (at most the line's size), that is marked (or,
+// with unmarked, that is not): its index, or limit.
+template <bool unmarked = false>
+[[gnu::always_inline]] inline std::size_t next_marked(const std::uint64_t* marks, std::size_t from,
+                                                      std::size_t limit) {
+    if (from >= limit) {
+        return limit;
+    }
+    std::size_t w = from / 64;
+    std::uint64_t word = (unmarked ? ~marks[w] : marks[w]) & (~std::uint64_t{0} << (from % 64));
+    const std::size_t last = (limit - 1) / 64;
+    while (word == 0) {
+        if (w == last) {
+            return limit;
+        }
+        ++w;
+        word = unmarked ? ~marks[w] : marks[w];
+    }
+    const std::size_t found = 64 * w + static_cast<std::size_t>(__builtin_ctzll(word));
+    return found < limit ? found : limit;
+}
+
+// The first byte from `from` on, before limit, that is marked and is c: its index, or limit.
+std::size_t next_marked_byte(const char* text, const std::uint64_t* marks, char c, std::size_t from,
+                             std::size_t limit) {
+    for (;;) {
+        from = next_marked(marks, from, limit);
+        if (from == limit || text[from] == c) {
+            return from;
+        }
+        ++from;
+    }
+}
+
+// The last byte before size that is not marked; size when every byte is.
+std::size_t last_unmarked(const std::uint64_t* marks, std::size_t size) {
+    for (std::size_t w = (size + 63) / 64; w-- > 0;) {
+        std::uint64_t word = ~marks[w];
+        if (w == size / 64) {
+            word &= (std::uint64_t{1} << (size % 64)) - 1;
+        }
+        if (word != 0) {
+            return 64 * w + 63 - static_cast<std::size_t>(__builtin_clzll(word));
+        }
+    }
+    return size;
+}
+
+bool is_digit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+std::int32_t two_digits(const char* p) {
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// The number that the number reading gives for a text of digits and blanks, read up to the
+// first character that cannot continue a number (or, with blank_ends, up to the first blank):
+// false where the full reading is needed, for a sign, a decimal point or an exponent that may
+// belong to the number, or a number of more than 8 digits.
+bool small_number_value(const char* text, std::size_t size, bool blank_ends, std::int32_t& value) {
+    std::int32_t number = 0;
+    bool any_digit = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            number = number * 10 + (c - '0');
+            any_digit = true;
+            if (number > 99'999'999) {
+                return false;
+            }
+            continue;
+        }
+        if (c == ' ' && blank_ends) {
+            break;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            continue;
+        }
+        if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd' ||
+            (!any_digit && (c == '+' || c == '-'))) {
+            return false;
+        }
+        break;
+    }
+    value = number;
+    return true;
+}
+
+// The date a date text gives by the date reading's rules (the month from its first two
+// characters, the day from the two after the first separator, the year from what follows the
+// second up to a blank), for the texts whose numbers are small_number_value's; false for any
+// other text.
+bool read_small_date(const char* p, std::size_t size, char separator, CalendarDate& date) {
+    // mm-dd-yyyy, then a blank or the end: the form of nearly every date.
+    if (size >= 10 && (size == 10 || p[10] == ' ') && p[2] == separator && p[5] == separator &&
+        is_digit(p[0]) && is_digit(p[1]) && is_digit(p[3]) && is_digit(p[4]) && is_digit(p[6]) &&
+        is_digit(p[7]) && is_digit(p[8]) && is_digit(p[9])) {
+        date = CalendarDate{two_digits(p), two_digits(p + 3),
+                            two_digits(p + 6) * 100 + two_digits(p + 8)};
+        return true;
+    }
+    std::size_t first = 0;
+    while (first < size && p[first] != separator) {
+        ++first;
+    }
+    std::size_t second = first + 1;
+    while (second < size && p[second] != separator) {
+        ++second;
+    }
+    if (second >= size) {
+        return false;
+    }
+    const std::size_t day_start = first + 1;
+    return small_number_value(p, size < 2 ? size : 2, false, date.month) &&
+           small_number_value(p + day_start, size - day_start < 2 ? size - day_start : 2, false,
+                              date.day) &&
+           small_number_value(p + second + 1, size - second - 1, true, date.year);
+}
+
+// The full reading and judgement of a date, for every date that the ones above leave: the
+// day number of a valid date, or 0 also where a number or the day count does not fit 32 bits
+// (the date is then not valid, and the filter goes on).
+[[gnu::noinline]] DayNumber valid_day_number_in_full(std::string_view text, char separator,
+                                                     CalendarKind calendar) {
+    try {
+        return valid_day_number(parse_date_text(text, separator == '/'), calendar);
+    } catch (const RuntimeFailure& failure) {
+        if (failure.number() != failure_number::arithmetic_overflow) {
+            throw;
+        }
+        return 0;
+    }
+}
+
+[[gnu::noinline]] DayNumber valid_day_number_of_date(const CalendarDate& date,
+                                                     CalendarKind calendar) {
+    try {
+        return valid_day_number(date, calendar);
+    } catch (const RuntimeFailure& failure) {
+        if (failure.number() != failure_number::arithmetic_overflow) {
+            throw;
+        }
+        return 0;
+    }
+}
+
+// The conversion of a day number near the top of the 32-bit range, where it may overflow.
+[[gnu::noinline]] bool convert_near_the_top(DayNumber n, CalendarKind result,
+                                            CalendarDate& converted) {
+    try {
+        converted = date_from_day_number(result, n);
+        return true;
+    } catch (const RuntimeFailure& failure) {
+        if (failure.number() != failure_number::arithmetic_overflow) {
+            throw;
+        }
+        return false;
+    }
+}
+
+// Decimal digits without leading zeros.
+char* write_decimal(char* out, std::uint32_t value) {
+    using numeric_date_text_detail::write_two_digits;
+    if (value < 10) {
+        *out++ = static_cast<char>('0' + value);
+        return out;
+    }
+    if (value < 100) {
+        return write_two_digits(out, static_cast<std::int32_t>(value));
+    }
+    if (value >= 1000 && value < 10000) {
+        out = write_two_digits(out, static_cast<std::int32_t>(value / 100));
+        return write_two_digits(out, static_cast<std::int32_t>(value % 100));
+    }
+    char digits[10];
+    std::size_t count = 0;
+    do {
+        digits[sizeof digits - 1 - count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    std::memcpy(out, digits + sizeof digits - count, count);
+    return out + count;
+}
+
+// A day of the month, 1 to 31, without a leading zero.
+char* write_day(char* out, std::int32_t day) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(day);
+    const std::size_t one_digit = day < 10 ? 1 : 0;
+    std::memcpy(out, &numeric_date_text_detail::digit_pairs[pair + one_digit], 2);
+    return out + 2 - one_digit;
+}
+
+// A month name of at most 15 characters, kept with its length and copied 16 bytes at once.
+struct MonthName {
+    char text[16];
+    std::size_t length;
+};
+
+constexpr MonthName month_name(const char* name) {
+    MonthName month{};
+    std::size_t length = 0;
+    while (name[length] != '\0') {
+        month.text[length] = name[length];
+        ++length;
+    }
+    month.length = length;
+    return month;
+}
+
+constexpr std::array<MonthName, 12> solar_month_names = {
+    month_name("January"), month_name("February"), month_name("March"),
+    month_name("April"),   month_name("May"),      month_name("June"),
+    month_name("July"),    month_name("August"),   month_name("September"),
+    month_name("October"), month_name("November"), month_name("December")};
+
+// Nisan (1) to Adar-II (13), and Adar-I in the place of Adar for a leap year.
+constexpr std::array<MonthName, 14> hebrew_month_names = {
+    month_name("Nisan"),   month_name("Iyar"),  month_name("Sivan"),  month_name("Tammuz"),
+    month_name("Av"),      month_name("Elul"),  month_name("Tishri"), month_name("Cheshvan"),
+    month_name("Kislev"),  month_name("Tevet"), month_name("Shevat"), month_name("Adar"),
+    month_name("Adar-II"), month_name("Adar-I")};
+
+char* write_name(char* out, const MonthName& name) {
+    std::memcpy(out, name.text, 16);
+    return out + name.length;
+}
+
+// "March 14, 1995": the day without zeros, the year widened to four digits.
+char* write_long_solar_date(char* out, const CalendarDate& date) {
+    out = write_name(out, solar_month_names[static_cast<std::size_t>(date.month - 1)]);
+    *out++ = ' ';
+    out = write_day(out, date.day);
+    *out++ = ',';
+    *out++ = ' ';
+    const auto year = static_cast<std::uint32_t>(date.year);
+    for (std::uint32_t width = 1000; width > 1 && year < width; width /= 10) {
+        *out++ = '0';
+    }
+    return write_decimal(out, year);
+}
+
+// "Tishri 1, 5755": the name, the day and the year, each number after a blank.
+char* write_long_hebrew_date(char* out, const CalendarDate& date) {
+    const bool adar_one = (date.month == 12) & hebrew_new_year::is_leap(date.year);
+    out = write_name(out,
+                     hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)]);
+    *out++ = ' ';
+    out = write_day(out, date.day);
+    *out++ = ',';
+    *out++ = ' ';
+    return write_decimal(out, static_cast<std::uint32_t>(date.year));
+}
+
+// The count of decimal digits of a number, at least `fewest`.
+std::size_t digit_count(std::uint32_t value, std::size_t fewest) {
+    if (value >= 1000 && value < 10000) {
+        return fewest > 4 ? fewest : 4;
+    }
+    std::size_t count = 1;
+    for (; value >= 10; value /= 10) {
+        ++count;
+    }
+    return count > fewest ? count : fewest;
+}
+
+std::size_t day_length(std::int32_t day) {
+    return day < 10 ? 1 : 2;
+}
+
+// The lengths of the texts the writers above give for a converted date.
+std::size_t numeric_text_length(const CalendarDate& date) {
+    if (date.month < 0 || date.month > 99 || date.day < 0 || date.day > 99 || date.year < 0) {
+        char text[numeric_date_text_room];
+        return static_cast<std::size_t>(write_numeric_date_text(text, date, false) - text);
+    }
+    return 6 + digit_count(static_cast<std::uint32_t>(date.year), 4);
+}
+
+std::size_t long_solar_length(const CalendarDate& date) {
+    return solar_month_names[static_cast<std::size_t>(date.month - 1)].length + 3 +
+           day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 4);
+}
+
+std::size_t long_hebrew_length(const CalendarDate& date) {
+    const bool adar_one = (date.month == 12) & hebrew_new_year::is_leap(date.year);
+    return hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)].length + 3 +
+           day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 1);
+}
+
+}  // namespace
+
+DayNumber LineConversion::valid_day_number_of(const CalendarDate& date) const {
+    // The numbers come from small_number_value: none is negative. In the years 1 to 5 million
+    // no step of the solar day counts comes near 32 bits.
+    const auto [m, d, y] = date;
+    switch (calendar_) {
+        case CalendarKind::gregorian:
+            if (m >= 1 && m <= 12 && d >= 1 && y >= 1 && y <= 5'000'000) {
+                const auto year = static_cast<std::uint32_t>(y);
+                const bool leap_year = (year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0));
+                const auto& before_month = solar_arithmetic::days_before_first[leap_year];
+                if (d > before_month[m + 1] - before_month[m]) {
+                    return 0;
+                }
+                const std::uint32_t before = year - 1;
+                return d + before_month[m] +
+                       static_cast<std::int32_t>(365 * before + before / 4 - before / 100 +
+                                                 before / 400);
+            }
+            break;
+        case CalendarKind::julian:
+            if (m >= 1 && m <= 12 && d >= 1 && y >= 1 && y <= 5'000'000) {
+                const auto year = static_cast<std::uint32_t>(y);
+                const auto& before_month = solar_arithmetic::days_before_first[year % 4 == 0];
+                const std::uint32_t before = year - 1;
+                const DayNumber n =
+                    d + before_month[m] + static_cast<std::int32_t>(365 * before + before / 4) - 2;
+                return d <= before_month[m + 1] - before_month[m] && n >= 1 ? n : 0;
+            }
+            break;
+        case CalendarKind::hebrew:
+            if (m >= 1 && m <= 13 && d >= 1 && d <= 30 && hebrew_days_of_year::in_table_years(y)) {
+                return valid_hebrew_day_number_in_line(m, d, y);
+            }
+            break;
+    }
+    return valid_day_number_of_date(date, calendar_);
+}
+
+bool LineConversion::converted_date(const char* date_text, std::size_t size, char separator,
+                                    CalendarDate& converted) const {
+    CalendarDate date;
+    const DayNumber n =
+        read_small_date(date_text, size, separator, date)
+            ? valid_day_number_of(date)
+            : valid_day_number_in_full(std::string_view(date_text, size), separator, calendar_);
+    if (n == 0) {
+        return false;
+    }
+    // Hebrew dates are converted to Gregorian ones, Gregorian and Julian dates to Hebrew ones.
+    const bool to_gregorian = calendar_ == CalendarKind::hebrew;
+    if (n <= near_the_top) {
+        converted = to_gregorian ? gregorian_from_day_number(n) : hebrew_from_day_number_in_line(n);
+        return true;
+    }
+    return convert_near_the_top(n, to_gregorian ? CalendarKind::gregorian : CalendarKind::hebrew,
+                                converted);
+}
+
+ConvertedLine LineConversion::convert(const LineToConvert& line, char* const out) const {
+    LineMarks marks;
+    mark_line(line.text.data(), line.text.size(), out, !line.echoed, marks);
+    return convert_marked(line, marks, out);
+}
+
+LineConversion::InView LineConversion::convert_in_view(const char* text, std::size_t size,
+                                                       char* const out) const {
+    LineMarks marks;
+    bool ascii = false;
+    const std::size_t in_view = size < longest_in_view ? size : longest_in_view;
+    const std::size_t length = mark_line_in_view(text, in_view, out, marks, ascii);
+    if (length >= in_view) {
+        return {false, length > in_view, 0, {}};
+    }
+    LineToConvert line;
+    line.text = std::string_view(text, length);
+    line.characters = ascii ? length : character_count(line.text);
+    return {true, false, length, convert_marked(line, marks, out)};
+}
+
+ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const LineMarks& marks,
+                                             char* const out_start) const {
+    BuiltOutput out(out_start, terminal_);
+    const char* const text = line.text.data();
+    const std::size_t size = line.text.size();
+    out.wrote_text(line.echoed ? 0 : size, line.characters);
+
+    // The field: after the leading blanks, a text in double quotes (up to the closing quote,
+    // after which only blanks may follow), or else the line without its trailing blanks, which
+    // must hold no comma.
+    std::size_t lead = 0;
+    while (lead < size && (text[lead] == ' ' || text[lead] == '\t' || text[lead] == '\n')) {
+        ++lead;
+    }
+    std::size_t field_start = lead;
+    std::size_t field_end = lead;
+    bool refused = false;
+    if (lead < size && text[lead] == '"') {
+        field_start = lead + 1;
+        field_end = next_marked_byte(text, marks.rare, '"', field_start, size);
+        refused = field_end < size && next_marked<true>(marks.blanks, field_end + 1, size) < size;
+    } else if (lead < size) {
+        refused = next_marked_byte(text, marks.rare, ',', lead, size) < size;
+        field_end = last_unmarked(marks.blanks, size) + 1;
+    }
+    if (refused) {
+        out.line_end();
+        static constexpr char redo[32] = "Redo from start";
+        out.piece(redo, 15);
+        out.line_end();
+        return {out.end(), 0, false};
+    }
+    if (field_start == field_end) {
+        // Only a line of the input itself ends the run; the blank rest of a long line does not.
+        if (!line.continues_previous) {
+            return {out.end(), out.column(), true};
+        }
+        out.line_end();
+        return {out.end(), 0, false};
+    }
+
+    for (std::size_t start = field_start; start < field_end;) {
+        const std::size_t first = next_marked(marks.separators, start, field_end);
+        if (first == field_end) {
+            break;
+        }
+        // The separator found first decides: the same one must follow two or three places on,
+        // and none at once after the first.
+        const char separator = text[first];
+        auto separator_at = [&](std::size_t i) { return i < field_end && text[i] == separator; };
+        if (separator_at(first + 1) || !(separator_at(first + 2) || separator_at(first + 3))) {
+            break;
+        }
+        const std::size_t second = separator_at(first + 2) ? first + 2 : first + 3;
+        // The month is the two characters before the first separator.
+        const std::size_t date_start = first - field_start <= 2 ? field_start : first - 2;
+
+        CalendarDate converted;
+        if (!converted_date(text + date_start, field_end - date_start, separator, converted)) {
+            out.blanks(12);
+        } else {
+            out.blanks(2);
+            if (parentheses_) {
+                out.character('(');
+            }
+            // Written right in its place: its length is known before its digits.
+            if (!long_form_) {
+                write_numeric_date_text(out.place_piece(numeric_text_length(converted)), converted,
+                                        separator == '/');
+            } else if (calendar_ == CalendarKind::hebrew) {
+                write_long_solar_date(out.place_piece(long_solar_length(converted)), converted);
+            } else {
+                write_long_hebrew_date(out.place_piece(long_hebrew_length(converted)), converted);
+            }
+            if (parentheses_) {
+                out.character(')');
+            }
+        }
+
+        const std::size_t blank = next_marked(marks.blanks, second + 1, field_end);
+        if (blank == field_end) {
+            break;
+        }
+        start = blank + 1;
+    }
+    out.line_end();
+    return {out.end(), 0, false};
+}
+
+}  // namespace ormalith

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "calendar/calendar_date.hpp"
+#include "calendar/calendar_kind.hpp"
+#include "frontend/filter/filter_options.hpp"
+#include "frontend/filter/line_reader.hpp"
+
+namespace ormalith {
+
+// One input line as the conversion takes it. The text is followed by at least
+// LineConversion::text_padding readable bytes, which may be read (and copied) but count for
+// nothing.
+struct LineToConvert {
+    std::string_view text;            // tabs expanded, at most LineReader::max_line_characters
+    std::size_t characters = 0;       // the columns the text takes
+    bool continues_previous = false;  // the rest of a longer input line
+    bool echoed = false;              // already shown by the line editor's echo: not written again
+};
+
+// What convert wrote.
+struct ConvertedLine {
+    char* end;
+    std::size_t column;  // the output column after it: 0, except where the run ends
+    bool run_ended;      // an empty field: the line's text alone, and the run is over
+};
+
+// The filter's work on one line, built in one pass: the line's text; then "Redo from start"
+// for a line that is not one text field, or else for every date the scan finds two blanks and
+// the converted date (or 12 blanks for a date that is not valid), every piece placed by the
+// 80-column rule; then a line end. An empty field ends the run, except in the rest of a longer
+// line.
+//
+// The scan: a date is a "-" or "/" followed by the same separator one or two characters later;
+// the first separator found decides for the rest of the line. Its text runs from the two
+// characters before the first separator to the end of the field and is read by the date
+// reading's rules. After a date the search goes on behind the first blank that follows its
+// second separator; a badly spaced separator, or no blank, ends the scan.
+//
+// The program's date registers are left as they were: nothing after the filter reads them.
+class LineConversion {
+  public:
+    LineConversion(CalendarKind calendar, const FilterOptions& options, bool terminal)
+        : calendar_(calendar),
+          long_form_(options.long_form),
+          parentheses_(options.parentheses && !options.long_form),
+          terminal_(terminal) {}
+
+    // The room the output of one line may take while it is built, with a margin of 32 bytes
+    // that pieces may be copied into past their end.
+    static constexpr std::size_t output_room = 4096;
+
+    // The longest text of a line: 255 characters of at most 4 bytes each.
+    static constexpr std::size_t longest_text = 4 * LineReader::max_line_characters;
+    static constexpr std::size_t text_padding = 64;
+
+    // Builds the output of the line at out, which has output_room bytes, starting at column 0.
+    ConvertedLine convert(const LineToConvert& line, char* out) const;
+
+    // The same for the line at the start of a view of the input's bytes (followed by at least
+    // text_padding readable bytes), found in the same pass that copies and marks its bytes:
+    // taken when a CR or LF ends it within its first max_line_characters + 1 bytes and no tab
+    // comes first, with its length. A line taken so is not the rest of a longer one.
+    struct InView {
+        bool taken;
+        bool tab;  // not taken: a tab comes before the line end
+        std::size_t length;
+        ConvertedLine converted;
+    };
+    InView convert_in_view(const char* text, std::size_t size, char* out) const;
+
+    struct LineMarks;
+
+  private:
+    static constexpr std::size_t longest_in_view = LineReader::max_line_characters + 1;
+
+    ConvertedLine convert_marked(const LineToConvert& line, const LineMarks& marks,
+                                 char* out) const;
+    // The conversion of a date-like group, whose text runs to the end of the field; false for
+    // a date that is not valid.
+    bool converted_date(const char* date_text, std::size_t size, char separator,
+                        CalendarDate& converted) const;
+    DayNumber valid_day_number_of(const CalendarDate& date) const;
+
+    CalendarKind calendar_;
+    bool long_form_;
+    bool parentheses_;
+    bool terminal_;  // the column wraps at 80, as the cursor's does
+};
+
+}  // namespace ormalith
