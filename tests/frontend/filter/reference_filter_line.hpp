@@ -18,8 +18,8 @@
 #include "datetext/numeric_date_text.hpp"
 #include "datetext/program_state.hpp"
 #include "datetext/validate_date_text.hpp"
-#include "frontend/filter/filter_options.hpp"
 #include "frontend/filter/input_field.hpp"
+#include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith::reference_filter {
