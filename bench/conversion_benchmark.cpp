@@ -10,12 +10,13 @@
 #include <random>
 #include <vector>
 
-#include "calendar/hebrew.hpp"
+#include <ormalith/hebrew.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/parse_date_text.hpp>
+#include <ormalith/solar.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "calendar/reference_calendar.hpp"
-#include "calendar/solar.hpp"
-#include "datetext/numeric_date_text.hpp"
-#include "datetext/parse_date_text.hpp"
-#include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
 namespace {

@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/hebrew.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/hebrew.hpp>
+#include <ormalith/solar.hpp>
 
 namespace {
 

@@ -3,14 +3,15 @@
 #include <new>
 #include <string>
 
+#include <ormalith/number_text.hpp>
+
 #include "calculator/calculator_session.hpp"
 #include "calculator/computations.hpp"
 #include "calculator/menu.hpp"
-#include "calendar/number_text.hpp"
-#include "calendar/runtime_failure.hpp"
 #include "console/output/write_through_file.hpp"
 #include "console/screen/terminal_console.hpp"
 #include "console/system/ending_signals.hpp"
+#include "console/system/failure_numbers.hpp"
 #include "console/system/platform.hpp"
 #include "datetext/program_state.hpp"
 

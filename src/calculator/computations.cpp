@@ -3,14 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include <ormalith/anniversary.hpp>
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/number_text.hpp>
+#include <ormalith/solar.hpp>
+
 #include "calculator/calculator_session.hpp"
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
-#include "calendar/anniversary.hpp"
-#include "calendar/calendar_kind.hpp"
-#include "calendar/hebrew_text.hpp"
-#include "calendar/number_text.hpp"
-#include "calendar/solar.hpp"
 #include "console/screen/key_text.hpp"
 
 namespace ormalith {

@@ -1,10 +1,11 @@
 #include <string>
 
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
 #include "console/screen/key_text.hpp"
-#include "datetext/numeric_date_text.hpp"
-#include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
 

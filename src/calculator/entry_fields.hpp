@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include <ormalith/calendar_date.hpp>
+
 #include "calculator/calculator_session.hpp"
 #include "calculator/reference_boxes.hpp"
-#include "calendar/calendar_date.hpp"
 #include "console/screen/key_text.hpp"
 
 namespace ormalith {

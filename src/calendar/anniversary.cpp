@@ -1,7 +1,7 @@
-#include "calendar/anniversary.hpp"
+#include <ormalith/anniversary.hpp>
 
-#include "calendar/checked_int.hpp"
-#include "calendar/hebrew.hpp"
+#include <ormalith/checked_int.hpp>
+#include <ormalith/hebrew.hpp>
 
 namespace ormalith {
 

@@ -1,15 +1,15 @@
-#include "calendar/hebrew.hpp"
+#include <ormalith/hebrew.hpp>
 
 #include <algorithm>
 #include <array>
 #include <limits>
 
-#include "calendar/checked_int.hpp"
-#include "calendar/floor_arithmetic.hpp"
-#include "calendar/hebrew_days_of_year.hpp"
-#include "calendar/hebrew_in_line.hpp"
-#include "calendar/hebrew_new_year.hpp"
-#include "calendar/next_year_check.hpp"
+#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/floor_arithmetic.hpp>
+#include <ormalith/detail/hebrew_days_of_year.hpp>
+#include <ormalith/detail/hebrew_new_year.hpp>
+#include <ormalith/detail/next_year_check.hpp>
+#include <ormalith/hebrew_in_line.hpp>
 
 namespace ormalith {
 

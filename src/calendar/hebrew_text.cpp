@@ -1,9 +1,9 @@
-#include "calendar/hebrew_text.hpp"
+#include <ormalith/hebrew_text.hpp>
 
 #include <array>
 
-#include "calendar/hebrew.hpp"
-#include "calendar/number_text.hpp"
+#include <ormalith/hebrew.hpp>
+#include <ormalith/number_text.hpp>
 
 namespace ormalith {
 

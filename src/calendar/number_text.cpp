@@ -1,4 +1,4 @@
-#include "calendar/number_text.hpp"
+#include <ormalith/number_text.hpp>
 
 namespace ormalith {
 

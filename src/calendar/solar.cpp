@@ -1,8 +1,8 @@
-#include "calendar/solar.hpp"
+#include <ormalith/solar.hpp>
 
 #include <array>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 
@@ -13,14 +13,21 @@ std::string weekday_suffix(DayNumber d) {
     return names[static_cast<std::size_t>(weekday_of(d))];
 }
 
-std::string long_solar_date_text(std::int32_t month, std::int32_t day, std::int32_t year) {
+std::string solar_month_name(std::int32_t month) {
     static constexpr std::array<const char*, 12> names = {
         "January", "February", "March",     "April",   "May",      "June",
         "July",    "August",   "September", "October", "November", "December"};
     if (month < 1 || month > 12) {
+        return "";
+    }
+    return names[static_cast<std::size_t>(month - 1)];
+}
+
+std::string long_solar_date_text(std::int32_t month, std::int32_t day, std::int32_t year) {
+    if (month < 1 || month > 12) {
         throw RuntimeFailure(failure_number::month_out_of_range, "month out of range");
     }
-    std::string text = names[static_cast<std::size_t>(month - 1)];
+    std::string text = solar_month_name(month);
     text += ' ';
     text += std::to_string(day);
     if (year > 0) {

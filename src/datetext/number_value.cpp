@@ -1,4 +1,4 @@
-#include "datetext/number_value.hpp"
+#include <ormalith/number_value.hpp>
 
 #include <cerrno>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 

@@ -1,4 +1,4 @@
-#include "datetext/numeric_date_text.hpp"
+#include <ormalith/numeric_date_text.hpp>
 
 #include <array>
 #include <cstring>

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/calendar_kind.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/validate_date_text.hpp>
 
 namespace ormalith {
 
@@ -55,5 +57,13 @@ struct ProgramState {
         return hebrew_register;
     }
 };
+
+// Validates with the state's input calendar and separator, stores the result flags and the
+// parsed date in the state, and returns the whole result.
+DateValidation validate_date_text(ProgramState& state, std::string_view text);
+
+// Today's date from the system date text (mm-dd-yyyy): read as any date text is, and kept as
+// the parsed date of the state, which it returns.
+const CalendarDate& parse_system_date(ProgramState& state, std::string_view system_date);
 
 }  // namespace ormalith

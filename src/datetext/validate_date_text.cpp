@@ -1,10 +1,9 @@
-#include "datetext/validate_date_text.hpp"
+#include <ormalith/validate_date_text.hpp>
 
-#include "calendar/checked_int.hpp"
-#include "calendar/hebrew.hpp"
-#include "calendar/next_year_check.hpp"
-#include "datetext/parse_date_text.hpp"
-#include "datetext/program_state.hpp"
+#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/next_year_check.hpp>
+#include <ormalith/hebrew.hpp>
+#include <ormalith/parse_date_text.hpp>
 
 namespace ormalith {
 
@@ -49,31 +48,6 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
     if (m > months_in_year(*calendar, y) || d > month_length(*calendar, m, y)) {
         refuse_as_invalid();
     }
-    return result;
-}
-
-DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar) {
-    // The tests of validate_parsed_date in the same order, without the flags.
-    const auto [m, d, y] = parsed;
-    if (m == 0 || d == 0 || m > highest_month(calendar)) {
-        return 0;
-    }
-    const DayNumber n = day_number_from(calendar, parsed);
-    if (n < 1) {
-        return 0;
-    }
-    if (calendar == CalendarKind::hebrew) {
-        check_next_year_countable(y, first_day_of_hebrew_year);
-    }
-    return m <= months_in_year(calendar, y) && d <= month_length(calendar, m, y) ? n : 0;
-}
-
-DateValidation validate_date_text(ProgramState& state, std::string_view text) {
-    DateValidation result = validate_date_text(text, state.input_calendar, state.slash_separator);
-    state.date_valid = result.date_valid;
-    state.date_invalid = result.date_invalid;
-    state.date_out_of_range = result.date_out_of_range;
-    state.parsed_date = result.parsed;
     return result;
 }
 

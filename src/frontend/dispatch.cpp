@@ -1,7 +1,8 @@
 #include "frontend/dispatch.hpp"
 
+#include <ormalith/number_value.hpp>
+
 #include "calculator/calculator.hpp"
-#include "datetext/number_value.hpp"
 #include "datetext/program_state.hpp"
 #include "frontend/filter/date_filter.hpp"
 #include "frontend/help_screen.hpp"

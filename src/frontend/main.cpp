@@ -4,7 +4,8 @@
 #include <csignal>
 #include <new>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
+
 #include "console/output/byte_sink.hpp"
 #include "console/screen/code_page.hpp"
 #include "console/system/failure_report.hpp"

@@ -1,10 +1,10 @@
 #include "frontend/todays_date.hpp"
 
-#include "calendar/hebrew.hpp"
-#include "calendar/hebrew_text.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/solar.hpp>
+
 #include "console/system/platform.hpp"
-#include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"
 
 namespace ormalith {

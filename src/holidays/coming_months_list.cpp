@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "calendar/checked_int.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/checked_int.hpp>
+#include <ormalith/holiday_table.hpp>
+#include <ormalith/solar.hpp>
+
 #include "console/system/platform.hpp"
-#include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"
-#include "holidays/holiday_table.hpp"
 
 namespace ormalith {
 

@@ -1,8 +1,8 @@
-#include "holidays/holiday_table.hpp"
+#include <ormalith/holiday_table.hpp>
 
-#include "calendar/checked_int.hpp"
-#include "calendar/hebrew.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/checked_int.hpp>
+#include <ormalith/hebrew.hpp>
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 

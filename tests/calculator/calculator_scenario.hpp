@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <ormalith/runtime_failure.hpp>
+
 #include "calculator/calculator.hpp"
-#include "calendar/runtime_failure.hpp"
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "console/screen/console.hpp"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "calendar/anniversary.hpp"
-#include "calendar/hebrew.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/anniversary.hpp>
+#include <ormalith/hebrew.hpp>
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

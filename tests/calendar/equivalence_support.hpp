@@ -4,8 +4,8 @@
 #include <optional>
 #include <ostream>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 

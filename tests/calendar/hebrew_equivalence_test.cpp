@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <limits>
 
+#include <ormalith/hebrew.hpp>
+#include <ormalith/solar.hpp>
+
 #include "calendar/equivalence_support.hpp"
-#include "calendar/hebrew.hpp"
 #include "calendar/reference_calendar.hpp"
-#include "calendar/solar.hpp"
 
 namespace ormalith {
 namespace {

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ormalith/detail/hebrew_new_year.hpp>
+#include <ormalith/hebrew.hpp>
+
 #include "calendar/equivalence_support.hpp"
-#include "calendar/hebrew.hpp"
-#include "calendar/hebrew_new_year.hpp"
 #include "calendar/reference_calendar.hpp"
 
 namespace ormalith {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "calendar/hebrew.hpp"
-#include "calendar/hebrew_text.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

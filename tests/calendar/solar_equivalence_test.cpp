@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <limits>
 
+#include <ormalith/solar.hpp>
+
 #include "calendar/equivalence_support.hpp"
 #include "calendar/reference_calendar.hpp"
-#include "calendar/solar.hpp"
 
 namespace ormalith {
 namespace {

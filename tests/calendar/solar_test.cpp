@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "calendar/calendar_kind.hpp"
-#include "calendar/checked_int.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/checked_int.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

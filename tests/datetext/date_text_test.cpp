@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
-#include "datetext/number_value.hpp"
-#include "datetext/numeric_date_text.hpp"
-#include "datetext/parse_date_text.hpp"
+#include <ormalith/number_value.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/parse_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 namespace {

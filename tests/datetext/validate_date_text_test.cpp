@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "calendar/calendar_kind.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "datetext/parse_date_text.hpp"
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/parse_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "datetext/program_state.hpp"
-#include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
 namespace {

@@ -99,7 +99,14 @@ const std::vector<DebianPackage>& expected_packages() {
 #ifdef ORMALITH_MAKES_DEV_PACKAGE
         {"libormalith-dev",
          "libdevel",
-         {"./usr/share/doc/libormalith-dev/copyright",
+         {"./usr/include/ormalith/calendar.hpp", "./usr/include/ormalith/date.hpp",
+          "./usr/include/ormalith/detail/hebrew_new_year.hpp",
+          "./usr/" ORMALITH_LIBRARY_DIR "/libormalith.a",
+          "./usr/" ORMALITH_LIBRARY_DIR "/cmake/Ormalith/OrmalithConfig.cmake",
+          "./usr/" ORMALITH_LIBRARY_DIR "/cmake/Ormalith/OrmalithConfigVersion.cmake",
+          "./usr/" ORMALITH_LIBRARY_DIR "/cmake/Ormalith/OrmalithTargets.cmake",
+          "./usr/" ORMALITH_LIBRARY_DIR "/pkgconfig/ormalith.pc",
+          "./usr/share/doc/libormalith-dev/copyright",
           "./usr/share/doc/libormalith-dev/changelog.Debian.gz"},
          {"./usr/bin/", "./usr/share/man/"},
          {}},
@@ -232,6 +239,148 @@ TEST_F(DebianPackages, PassLintian) {
         for (std::string line; std::getline(lines, line);) {
             EXPECT_TRUE(line.rfind("E: ", 0) != 0 && line.rfind("W: ", 0) != 0) << line;
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The calendar library as another program meets it: installed under a prefix, found with
+// find_package or pkg-config, its headers included one by one, and the README's examples, which
+// are the files of examples/ as they stand.
+
+const std::filesystem::path& examples_directory() {
+    static const std::filesystem::path examples = ORMALITH_EXAMPLES;
+    return examples;
+}
+
+// The lines the example program prints before the holiday list, written from the calendar's
+// rules: 03-14-1995 is Adar-II 12, 5755, a Tuesday; the first anniversary of a death on
+// Cheshvan 30, 5756 falls in 5757, whose Cheshvan has 29 days, so the yahrzeit stays on the
+// last day of Cheshvan, in 5758 Cheshvan 29 (November 29, 1997); February 1997 has 28 days; the
+// day number of the last day of the year 2147483647 does not fit 32 bits.
+const std::string example_conversions =
+    "03-14-1995 is Adar-II 12, 5755 (Tuesday)\n"
+    "Adar-II 12, 5755 is 03-14-1995\n"
+    "The yahrzeit of 08-30-5756 in 5758 is November 29, 1997\n"
+    "02-28-1997 is a Gregorian date\n"
+    "02-30-1997 is no Gregorian date\n"
+    "12-31-2147483647: failure 6, arithmetic overflow\n"
+    "\n";
+
+// What the example prints: the lines above, then the holiday list of 1997 as the program
+// prints it, with the program's CR LF line ends as the example's LF.
+std::string expected_example_output() {
+    BinaryResult listed = run_shell(shell_quoted(ORMALITH_BINARY) + " /1997");
+    std::string list;
+    for (char c : listed.output) {
+        if (c != '\r') {
+            list += c;
+        }
+    }
+    return example_conversions + list;
+}
+
+class CalendarLibrary : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        prefix_ = new TemporaryPrefix();
+        installed_ = new BinaryResult(run_shell(
+            "cmake --install " + shell_quoted(build_tree().string()) + " --prefix " +
+            shell_quoted(prefix_->path().string()) + " --component " ORMALITH_DEV_COMPONENT));
+    }
+    static void TearDownTestSuite() {
+        delete installed_;
+        delete prefix_;
+        installed_ = nullptr;
+        prefix_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(prefix_->path().empty());
+        ASSERT_EQ(installed_->exit_status, 0) << installed_->output << installed_->errors;
+        ASSERT_FALSE(scratch_.path().empty());
+    }
+
+    static const std::filesystem::path& prefix() { return prefix_->path(); }
+    const std::filesystem::path& scratch() const { return scratch_.path(); }
+
+  private:
+    static inline TemporaryPrefix* prefix_ = nullptr;
+    static inline BinaryResult* installed_ = nullptr;
+    TemporaryPrefix scratch_;
+};
+
+TEST_F(CalendarLibrary, ExamplesBuildWithFindPackageAndRun) {
+    const std::filesystem::path build = scratch() / "build";
+    BinaryResult configured =
+        run_shell("cmake -S " + shell_quoted(examples_directory().string()) + " -B " +
+                  shell_quoted(build.string()) +
+                  " -DCMAKE_CXX_COMPILER=" ORMALITH_CXX_COMPILER " -DCMAKE_CXX_FLAGS=" +
+                  shell_quoted(ORMALITH_EXAMPLE_FLAGS) +
+                  " -DCMAKE_PREFIX_PATH=" + shell_quoted(prefix().string()) + " 2>&1");
+    ASSERT_EQ(configured.exit_status, 0) << configured.output;
+    // The compile-time example is only compiled: its static_asserts are the test.
+    BinaryResult built = run_shell("cmake --build " + shell_quoted(build.string()) + " 2>&1");
+    ASSERT_EQ(built.exit_status, 0) << built.output;
+
+    BinaryResult ran = run_shell(shell_quoted((build / "calendar_example").string()));
+    EXPECT_EQ(ran.exit_status, 0) << ran.errors;
+    EXPECT_EQ(ran.output, expected_example_output());
+}
+
+TEST_F(CalendarLibrary, ExampleBuildsWithPkgConfigAndRuns) {
+    const std::string pkg_config =
+        "PKG_CONFIG_PATH=" +
+        shell_quoted((prefix() / ORMALITH_LIBRARY_DIR / "pkgconfig").string()) +
+        " pkg-config --cflags --libs ormalith";
+    BinaryResult flags = run_shell(pkg_config);
+    ASSERT_EQ(flags.exit_status, 0) << flags.errors;
+    EXPECT_NE(flags.output.find("-I" + (prefix() / "include").string()), std::string::npos)
+        << flags.output;
+    EXPECT_NE(flags.output.find("-lormalith"), std::string::npos) << flags.output;
+
+    const std::filesystem::path program = scratch() / "calendar_example";
+    BinaryResult built =
+        run_shell(ORMALITH_CXX_COMPILER " -std=c++20 " ORMALITH_EXAMPLE_FLAGS " " +
+                  shell_quoted((examples_directory() / "calendar_example.cpp").string()) + " -o " +
+                  shell_quoted(program.string()) + " $(" + pkg_config + ") 2>&1");
+    ASSERT_EQ(built.exit_status, 0) << built.output;
+
+    BinaryResult ran = run_shell(shell_quoted(program.string()));
+    EXPECT_EQ(ran.exit_status, 0) << ran.errors;
+    EXPECT_EQ(ran.output, expected_example_output());
+}
+
+TEST_F(CalendarLibrary, EveryInstalledHeaderCompilesOnItsOwn) {
+    // A header that needs another one included before it, or one that was not installed,
+    // fails here.
+    std::vector<std::string> headers;
+    const std::filesystem::path include = prefix() / "include";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(include / "ormalith")) {
+        if (entry.path().extension() == ".hpp") {
+            headers.push_back(std::filesystem::relative(entry.path(), include).string());
+        }
+    }
+    ASSERT_FALSE(headers.empty());
+    std::string list;
+    for (const std::string& header : headers) {
+        list += header + "\n";
+    }
+    BinaryResult compiled = run_shell(
+        "xargs -P 4 -I HEADER sh -c 'echo \"#include <HEADER>\" | " ORMALITH_CXX_COMPILER
+        " -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I" +
+            include.string() + " -x c++ - || echo \"HEADER does not compile alone\"' 2>&1",
+        list);
+    EXPECT_EQ(compiled.exit_status, 0);
+    EXPECT_EQ(compiled.output, "");
+}
+
+TEST(CalendarLibraryReadme, QuotesTheExamplesAsTheyStand) {
+    const std::string readme = file_bytes(examples_directory().parent_path() / "README.md");
+    for (const char* example : {"calendar_example.cpp", "compile_time_conversion.cpp"}) {
+        const std::string code = file_bytes(examples_directory() / example);
+        ASSERT_FALSE(code.empty()) << example;
+        EXPECT_NE(readme.find("```cpp\n" + code + "```\n"), std::string::npos)
+            << "README.md does not quote examples/" << example << " as it stands";
     }
 }
 

@@ -13,8 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include <ormalith/runtime_failure.hpp>
+
 #include "calculator/calculator.hpp"
-#include "calendar/runtime_failure.hpp"
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "console/screen/console.hpp"

@@ -15,15 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/hebrew.hpp"
-#include "calendar/hebrew_text.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/number_value.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
+
 #include "console/output/byte_sink.hpp"
 #include "console/output/utf8_text.hpp"
 #include "console/system/clock.hpp"
 #include "console/system/platform.hpp"
-#include "datetext/number_value.hpp"
 #include "datetext/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"

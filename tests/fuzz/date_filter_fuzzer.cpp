@@ -20,19 +20,20 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_kind.hpp"
-#include "calendar/hebrew.hpp"
-#include "calendar/hebrew_text.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/parse_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "console/output/byte_sink.hpp"
 #include "console/output/utf8_text.hpp"
 #include "console/system/clock.hpp"
 #include "console/system/platform.hpp"
-#include "datetext/numeric_date_text.hpp"
-#include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"
-#include "datetext/validate_date_text.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/date_filter.hpp"
 #include "frontend/filter/line_reader.hpp"

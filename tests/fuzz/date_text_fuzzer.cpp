@@ -5,11 +5,12 @@
 // parsed date with positive parts reads back as the same date.
 #include <optional>
 
-#include "calendar/calendar_kind.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "datetext/numeric_date_text.hpp"
-#include "datetext/parse_date_text.hpp"
-#include "datetext/validate_date_text.hpp"
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/parse_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "fuzz_input.hpp"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
-#include "datetext/number_value.hpp"
+#include <ormalith/number_value.hpp>
+#include <ormalith/runtime_failure.hpp>
+
 #include "fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,4 +1,4 @@
-#include "holidays/holiday_table.hpp"
+#include <ormalith/holiday_table.hpp>
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "calendar/hebrew.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/hebrew.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

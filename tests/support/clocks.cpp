@@ -1,6 +1,6 @@
 #include "support/clocks.hpp"
 
-#include "calendar/solar.hpp"
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 

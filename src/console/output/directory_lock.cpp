@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "calendar/runtime_failure.hpp"
 #include "console/system/errno_failure.hpp"
+#include "console/system/failure_numbers.hpp"
 
 namespace ormalith {
 

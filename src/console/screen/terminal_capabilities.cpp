@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
 #include "console/system/curses_library.hpp"
+#include "console/system/failure_numbers.hpp"
 
 namespace ormalith {
 

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
 #include "console/screen/code_page.hpp"
 #include "console/screen/key_decoder.hpp"
 #include "console/screen/key_mapping.hpp"
@@ -17,6 +16,7 @@
 #include "console/screen/terminal_capabilities.hpp"
 #include "console/system/curses_library.hpp"
 #include "console/system/ending_signals.hpp"
+#include "console/system/failure_numbers.hpp"
 
 namespace ormalith {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "calendar/runtime_failure.hpp"
+#include "console/system/failure_numbers.hpp"
 
 namespace ormalith {
 

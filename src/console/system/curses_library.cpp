@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "calendar/runtime_failure.hpp"
+#include "console/system/failure_numbers.hpp"
 
 // <term.h> names many capabilities as macros; none of them is used below.
 #undef lines

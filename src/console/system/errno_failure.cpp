@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/system/failure_numbers.hpp"
+
 namespace ormalith {
 
 int failure_number_from_errno(int error) {

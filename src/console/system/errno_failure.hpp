@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 

@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "console/system/failure_numbers.hpp"
+
 namespace ormalith {
 
 void report_out_of_memory() noexcept {

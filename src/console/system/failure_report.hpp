@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 

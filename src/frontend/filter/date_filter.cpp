@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "calendar/runtime_failure.hpp"
 #include "console/output/byte_sink.hpp"
 #include "console/system/ending_signals.hpp"
+#include "console/system/failure_numbers.hpp"
 #include "console/system/failure_report.hpp"
 #include "console/system/platform.hpp"
 #include "datetext/program_state.hpp"

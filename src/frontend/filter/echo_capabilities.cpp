@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
+
 #include "console/system/curses_library.hpp"
 
 namespace ormalith {

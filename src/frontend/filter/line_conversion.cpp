@@ -8,16 +8,17 @@
 #include <emmintrin.h>
 #endif
 
-#include "calendar/hebrew_in_line.hpp"
-#include "calendar/hebrew_new_year.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/detail/hebrew_new_year.hpp>
+#include <ormalith/hebrew_in_line.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/parse_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "console/output/stdout_printer.hpp"
 #include "console/output/utf8_text.hpp"
-#include "datetext/numeric_date_text.hpp"
-#include "datetext/parse_date_text.hpp"
 #include "datetext/program_state.hpp"
-#include "datetext/validate_date_text.hpp"
 
 namespace ormalith {
 

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/calendar_kind.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/calendar_kind.hpp>
+
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "calendar/runtime_failure.hpp"
+#include "console/system/failure_numbers.hpp"
 
 namespace ormalith {
 namespace {

@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/runtime_failure.hpp>
+
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "datetext/program_state.hpp"

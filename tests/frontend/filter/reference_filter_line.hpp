@@ -9,15 +9,16 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar_kind.hpp"
-#include "calendar/hebrew_text.hpp"
-#include "calendar/runtime_failure.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
+#include <ormalith/validate_date_text.hpp>
+
 #include "console/output/byte_scan.hpp"
 #include "console/output/stdout_printer.hpp"
-#include "datetext/numeric_date_text.hpp"
 #include "datetext/program_state.hpp"
-#include "datetext/validate_date_text.hpp"
 #include "frontend/filter/input_field.hpp"
 #include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/hebrew_days_of_year.hpp"
-#include "calendar/hebrew_new_year.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/hebrew_days_of_year.hpp>
+#include <ormalith/detail/hebrew_new_year.hpp>
 
 namespace ormalith {
 

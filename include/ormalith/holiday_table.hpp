@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/calendar_kind.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/calendar_kind.hpp>
 
 namespace ormalith {
 
@@ -45,11 +46,13 @@ struct HolidayRow {
     std::int32_t julian_from_year = 1;
 };
 
+// The rows are numbered 1 to 18.
 inline constexpr int holiday_row_count = 18;
 
 // The rows in the order in which every list prints them; row n is holiday_rows[n - 1].
 extern const std::array<HolidayRow, holiday_row_count> holiday_rows;
 
+// Row 1 to 18 (std::out_of_range for another number).
 const HolidayRow& holiday_row(int number);
 
 // The days of a row for a list year: its first day after any weekday move, its last day (the
@@ -75,5 +78,25 @@ std::string holiday_line(int row, std::int32_t list_year, LabelForm form, Calend
 // The same line from days already computed.
 std::string holiday_line(const HolidayRow& row, const HolidayDays& days, LabelForm form,
                          CalendarKind calendar);
+
+// Whether the year list of a Gregorian year shows the row with these days: from the row's first
+// year on, and the two Hanukkah rows only when their first day falls in the row's months (so
+// that each Hanukkah is listed in the year of its first day).
+bool listed_in_gregorian_year(const HolidayRow& row, const HolidayDays& days,
+                              std::int32_t list_year);
+
+// Whether the year list of a Julian year shows the row: only rows kept in the Julian list, from
+// the row's first year on.
+bool listed_in_julian_year(const HolidayRow& row, std::int32_t list_year);
+
+// The lines of the holiday list of a Gregorian or Julian year, without line ends: the header
+// ("Jewish holidays for Common (Gregorian) year 1997 ....."), an empty line, the note on the
+// dates before 325 for earlier years, a line for each listed row, an empty line and the
+// footnote. The program prints these for /1997 (column form), /1997alt and /y (comma form) and
+// /1492j (Julian, column form); it lists only years from 1, the Gregorian ones up to 6461 unless
+// asked for more, the Julian ones up to 1920. A year whose day numbers do not fit 32 bits is the
+// run-time failure "arithmetic overflow".
+std::vector<std::string> gregorian_year_list_lines(std::int32_t year, LabelForm form);
+std::vector<std::string> julian_year_list_lines(std::int32_t year, LabelForm form);
 
 }  // namespace ormalith

@@ -6,35 +6,46 @@
 #include <limits>
 #include <string>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/checked_int.hpp"
-#include "calendar/floor_arithmetic.hpp"
-#include "calendar/next_year_check.hpp"
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/floor_arithmetic.hpp>
+#include <ormalith/detail/next_year_check.hpp>
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 
-constexpr bool is_gregorian_leap_year(std::int32_t year);
-constexpr bool is_julian_leap_year(std::int32_t year);
+// The Gregorian and the Julian calendar, both extended backwards without a break (the year
+// before 1 is 0). Day 1 of the day count is Gregorian 01-01-0001, Julian 01-03-0001.
+
+// Every fourth year, but of the centuries only every fourth; every fourth year.
+constexpr bool is_gregorian_leap_year(std::int32_t year) noexcept;
+constexpr bool is_julian_leap_year(std::int32_t year) noexcept;
 
 // Days in a month; any month outside 1..12 counts as 30 days, so that the day-number
 // arithmetic is total.
-constexpr std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year);
-constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year);
+constexpr std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year) noexcept;
+constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year) noexcept;
 
-// Nothing is validated: a day past the month's end counts on into the next month.
+// The day number of a date. Nothing is validated: a day past the month's end counts on into the
+// next month. The arithmetic-overflow failure for a day number beyond 32 bits.
 constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day,
                                               std::int32_t year);
 constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day, std::int32_t year);
 
+// The date of a day number; day numbers below 1 give dates of the year 0 and before (day 0 is
+// Gregorian 12-31-0000). The arithmetic-overflow failure when the first day of the following
+// year is beyond 32 bits.
 constexpr CalendarDate gregorian_from_day_number(DayNumber d);
 constexpr CalendarDate julian_from_day_number(DayNumber d);
 
 // 0 = Sunday ... 6 = Saturday; day 1 is a Monday.
-constexpr std::int32_t weekday_of(DayNumber d);
+constexpr std::int32_t weekday_of(DayNumber d) noexcept;
 
 // " (Monday)" and so on: it begins with a blank, to follow a date text directly.
 std::string weekday_suffix(DayNumber d);
+
+// "January" to "December"; a month outside 1..12 has the empty name.
+std::string solar_month_name(std::int32_t month);
 
 // "March 14, 1995"; a year of 0 or less gives "March 14". A month outside 1..12 is the
 // run-time failure "month out of range".
@@ -44,7 +55,7 @@ std::string long_solar_date_text(std::int32_t month, std::int32_t day, std::int3
 // the end); first the parts the conversions share.
 namespace solar_arithmetic {
 
-constexpr std::int32_t month_length(std::int32_t month, bool leap_year) {
+constexpr std::int32_t month_length(std::int32_t month, bool leap_year) noexcept {
     switch (month) {
         case 2:
             return leap_year ? 29 : 28;
@@ -102,21 +113,50 @@ constexpr bool in_plain_range(std::int32_t month, std::int32_t day, std::int32_t
 
 }  // namespace solar_arithmetic
 
-constexpr bool is_gregorian_leap_year(std::int32_t year) {
+constexpr bool is_gregorian_leap_year(std::int32_t year) noexcept {
     return modulo(year, 400) == 0 || (modulo(year, 4) == 0 && modulo(year, 100) != 0);
 }
 
-constexpr bool is_julian_leap_year(std::int32_t year) {
+constexpr bool is_julian_leap_year(std::int32_t year) noexcept {
     return modulo(year, 4) == 0;
 }
 
-constexpr std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year) {
+constexpr std::int32_t gregorian_month_length(std::int32_t month, std::int32_t year) noexcept {
     return solar_arithmetic::month_length(month, is_gregorian_leap_year(year));
 }
 
-constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year) {
+constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year) noexcept {
     return solar_arithmetic::month_length(month, is_julian_leap_year(year));
 }
+
+namespace solar_arithmetic {
+
+// The day counts of the dates outside the plain range, with every step checked. Kept out of
+// line, so that the plain count stays small enough to be inlined where dates are converted in
+// bulk.
+[[gnu::noinline]] constexpr DayNumber checked_gregorian_day_number(std::int32_t month,
+                                                                   std::int32_t day,
+                                                                   std::int32_t year) {
+    CheckedInt total = CheckedInt(day) + days_before_month(month, is_gregorian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    total -= whole_quotient(y - 1, 100);
+    total += whole_quotient(y - 1, 400);
+    return total.value();
+}
+
+[[gnu::noinline]] constexpr DayNumber checked_julian_day_number(std::int32_t month,
+                                                                std::int32_t day,
+                                                                std::int32_t year) {
+    CheckedInt total = CheckedInt(day) + days_before_month(month, is_julian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    return (total - 2).value();
+}
+
+}  // namespace solar_arithmetic
 
 constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day,
                                               std::int32_t year) {
@@ -127,14 +167,7 @@ constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t d
         return day + solar_arithmetic::days_before_first[is_gregorian_leap_year(year)][month] +
                days_before_year;
     }
-    CheckedInt total =
-        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_gregorian_leap_year(year));
-    CheckedInt y = year;
-    total += CheckedInt(365) * y - 365;
-    total += whole_quotient(y - 1, 4);
-    total -= whole_quotient(y - 1, 100);
-    total += whole_quotient(y - 1, 400);
-    return total.value();
+    return solar_arithmetic::checked_gregorian_day_number(month, day, year);
 }
 
 constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
@@ -147,12 +180,7 @@ constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
         return day + solar_arithmetic::days_before_first[is_julian_leap_year(year)][month] +
                days_before_year - 2;
     }
-    CheckedInt total =
-        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_julian_leap_year(year));
-    CheckedInt y = year;
-    total += CheckedInt(365) * y - 365;
-    total += whole_quotient(y - 1, 4);
-    return (total - 2).value();
+    return solar_arithmetic::checked_julian_day_number(month, day, year);
 }
 
 constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
@@ -213,7 +241,7 @@ constexpr CalendarDate julian_from_day_number(DayNumber d) {
     return solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), years == 3);
 }
 
-constexpr std::int32_t weekday_of(DayNumber d) {
+constexpr std::int32_t weekday_of(DayNumber d) noexcept {
     return modulo(d, 7);
 }
 

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/calendar_kind.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/next_year_check.hpp>
+#include <ormalith/hebrew.hpp>
 
 namespace ormalith {
-
-struct ProgramState;
 
 // The outcome of a validation, with what it computed on the way: the date as the text gave
 // it and that date's day number in the input calendar, which the callers store in the
@@ -37,10 +38,23 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
 // that is invalid or out of range. (An invalid month or day is refused before any day count, so
 // a day count beyond 32 bits raises the overflow failure only for an otherwise valid month and
 // day.)
-DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar);
+constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar);
 
-// Validates with the state's input calendar and separator, stores the result flags and the
-// parsed date in the state, and returns the whole result.
-DateValidation validate_date_text(ProgramState& state, std::string_view text);
+// Defined here, so that the solar dates can be judged at compile time.
+constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar) {
+    // The tests of validate_parsed_date in the same order, without the flags.
+    const auto [m, d, y] = parsed;
+    if (m == 0 || d == 0 || m > highest_month(calendar)) {
+        return 0;
+    }
+    const DayNumber n = day_number_from(calendar, parsed);
+    if (n < 1) {
+        return 0;
+    }
+    if (calendar == CalendarKind::hebrew) {
+        check_next_year_countable(y, first_day_of_hebrew_year);
+    }
+    return m <= months_in_year(calendar, y) && d <= month_length(calendar, m, y) ? n : 0;
+}
 
 }  // namespace ormalith

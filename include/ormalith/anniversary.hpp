@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "calendar/calendar_date.hpp"
+#include <ormalith/calendar_date.hpp>
 
 namespace ormalith {
 

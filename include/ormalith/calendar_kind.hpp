@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/hebrew.hpp"
-#include "calendar/solar.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/hebrew.hpp>
+#include <ormalith/solar.hpp>
 
 namespace ormalith {
 
@@ -12,9 +13,12 @@ namespace ormalith {
 // this type, and every conversion between two of them goes through the day number.
 enum class CalendarKind : std::uint8_t { gregorian, julian, hebrew };
 
+// The dispatches below are constexpr: for the two solar calendars they can be evaluated at
+// compile time; the Hebrew conversions run at run time.
+
 // The day number of a date of the calendar. Nothing is validated: a day past the month's end
 // counts on into the next month, as in day_number_from_gregorian and the others.
-inline DayNumber day_number_from(CalendarKind kind, const CalendarDate& date) {
+constexpr DayNumber day_number_from(CalendarKind kind, const CalendarDate& date) {
     switch (kind) {
         case CalendarKind::gregorian:
             return day_number_from_gregorian(date.month, date.day, date.year);
@@ -27,7 +31,7 @@ inline DayNumber day_number_from(CalendarKind kind, const CalendarDate& date) {
 }
 
 // The date of the calendar on the day number.
-inline CalendarDate date_from_day_number(CalendarKind kind, DayNumber n) {
+constexpr CalendarDate date_from_day_number(CalendarKind kind, DayNumber n) {
     switch (kind) {
         case CalendarKind::gregorian:
             return gregorian_from_day_number(n);
@@ -40,17 +44,17 @@ inline CalendarDate date_from_day_number(CalendarKind kind, DayNumber n) {
 }
 
 // The highest month number the calendar has in any year: 12, or 13 for the Hebrew calendar.
-constexpr std::int32_t highest_month(CalendarKind kind) {
+constexpr std::int32_t highest_month(CalendarKind kind) noexcept {
     return kind == CalendarKind::hebrew ? 13 : 12;
 }
 
 // The number of the year's last month: 12, or 13 in a Hebrew leap year.
-inline std::int32_t months_in_year(CalendarKind kind, std::int32_t year) {
+constexpr std::int32_t months_in_year(CalendarKind kind, std::int32_t year) {
     return kind == CalendarKind::hebrew ? hebrew_months_in_year(year) : 12;
 }
 
 // Days in the month of the year; a month outside the calendar's numbers counts 30 days.
-inline std::int32_t month_length(CalendarKind kind, std::int32_t month, std::int32_t year) {
+constexpr std::int32_t month_length(CalendarKind kind, std::int32_t month, std::int32_t year) {
     switch (kind) {
         case CalendarKind::gregorian:
             return gregorian_month_length(month, year);
@@ -61,5 +65,22 @@ inline std::int32_t month_length(CalendarKind kind, std::int32_t month, std::int
     }
     return hebrew_month_length(month, year);
 }
+
+// Days in the year: 365 or 366 in the solar calendars, 353 to 355 or 383 to 385 in the Hebrew.
+constexpr std::int32_t year_length(CalendarKind kind, std::int32_t year) {
+    switch (kind) {
+        case CalendarKind::gregorian:
+            return is_gregorian_leap_year(year) ? 366 : 365;
+        case CalendarKind::julian:
+            return is_julian_leap_year(year) ? 366 : 365;
+        case CalendarKind::hebrew:
+            break;
+    }
+    return hebrew_year_length(year);
+}
+
+// The month's English or transliterated name ("March", "Adar-I"); empty for a month outside
+// the calendar's numbers.
+std::string month_name(CalendarKind kind, std::int32_t month, std::int32_t year);
 
 }  // namespace ormalith

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "calendar/floor_arithmetic.hpp"
+#include <ormalith/detail/floor_arithmetic.hpp>
 
 namespace ormalith::hebrew_new_year {
 

@@ -3,8 +3,8 @@
 #include <concepts>
 #include <cstdint>
 
-#include "calendar/floor_arithmetic.hpp"
-#include "calendar/runtime_failure.hpp"
+#include <ormalith/detail/floor_arithmetic.hpp>
+#include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
 
@@ -14,9 +14,10 @@ namespace ormalith {
 // silently.
 class CheckedInt {
   public:
-    constexpr CheckedInt(std::int32_t value) : value_(value) {}  // NOLINT: implicit on purpose
+    constexpr CheckedInt(std::int32_t value) noexcept
+        : value_(value) {}  // NOLINT: implicit on purpose
 
-    constexpr std::int32_t value() const { return value_; }
+    constexpr std::int32_t value() const noexcept { return value_; }
 
     friend constexpr CheckedInt operator+(CheckedInt a, CheckedInt b) {
         std::int32_t result = 0;

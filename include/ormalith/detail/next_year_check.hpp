@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/checked_int.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/checked_int.hpp>
 
 namespace ormalith {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/calendar_date.hpp"
+#include <ormalith/calendar_date.hpp>
 
 namespace ormalith {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "calendar/calendar_date.hpp"
-#include "calendar/hebrew.hpp"
-#include "calendar/hebrew_new_year.hpp"
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/hebrew_new_year.hpp>
+#include <ormalith/hebrew.hpp>
 
 namespace ormalith::hebrew_days_of_year {
 

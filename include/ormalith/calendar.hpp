@@ -1,0 +1,30 @@
+#pragma once
+
+// The Ormalith calendar library: every public header but hebrew_in_line.hpp.
+//
+// Dates of the Gregorian, Julian and Hebrew calendars (date.hpp: GregorianDate, JulianDate,
+// HebrewDate; or CalendarDate with a CalendarKind) meet through the day number, a count of days
+// in which day 1 is Gregorian 01-01-0001. The date texts (numeric_date_text.hpp,
+// parse_date_text.hpp), validity (validate_date_text.hpp), the long texts (solar.hpp,
+// hebrew_text.hpp), the birthday and yahrzeit rules (anniversary.hpp) and the holidays of a
+// year (holiday_table.hpp) are those of the ormalith program.
+//
+// Failures: the one failure is the exception RuntimeFailure (runtime_failure.hpp), for a result
+// beyond 32 bits and for a month outside 1..12 in long_solar_date_text. Invalid dates are not
+// failures: they are judged with ok() or valid_day_number.
+
+#include <ormalith/anniversary.hpp>
+#include <ormalith/calendar_date.hpp>
+#include <ormalith/calendar_kind.hpp>
+#include <ormalith/checked_int.hpp>
+#include <ormalith/date.hpp>
+#include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_text.hpp>
+#include <ormalith/holiday_table.hpp>
+#include <ormalith/number_text.hpp>
+#include <ormalith/number_value.hpp>
+#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/parse_date_text.hpp>
+#include <ormalith/runtime_failure.hpp>
+#include <ormalith/solar.hpp>
+#include <ormalith/validate_date_text.hpp>
