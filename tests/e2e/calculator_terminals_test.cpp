@@ -196,6 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         row_is(10, gregorian_prompt + "12-2_"), bytes(esc),
                                         wait_for("Esc - quit"), bytes(esc)},
             0, After::shell_screen, ""},
+        Scenario{
+            "PuTTY and rxvt: Alt with an arrow, Home or F1 (Esc and the key's sequence) "
+            "is one unknown key in the menu and in a field",
+            terminal("xterm", 24),
+            to_the_menu() +
+                std::vector{
+                    bytes(esc + esc + "[A" + esc + esc + "[1~" + esc + esc + "OA"), bytes("3"),
+                    row_is(4, std::string(14, ' ') + "\u221A (3) Gregorian date to Hebrew date."),
+                    bytes("\r"), wait_for("Enter Gregorian date"), bytes("12"), wait_for(": 12_"),
+                    bytes(esc + esc + "[D" + esc + esc + "[11~" + "2"),
+                    row_is(10, gregorian_prompt + "12-2_"), bytes(esc), wait_for("Esc - quit"),
+                    bytes(esc)},
+            0, After::shell_screen, ""},
         Scenario{"the Linux console in LANG=C: Esc leaves the screen cleared",
                  terminal("linux", 25, "C"), to_the_menu() + std::vector{bytes(esc)}, 0,
                  After::cleared, ""},

@@ -76,7 +76,9 @@ class LineEditor {
     Place place_after(std::size_t count) const;
 
   private:
-    enum class State { typing, after_escape, in_sequence, after_ss3 };
+    // after_csi: just after Esc [, where a second [ starts a Linux console function key (one
+    // more byte); after_two_escapes: Esc Esc, Alt with Esc or with a special key's sequence.
+    enum class State { typing, after_escape, after_two_escapes, after_csi, in_sequence, after_ss3 };
 
     void take_text_byte(unsigned char byte);
     void queue_pending_as_single_bytes();

@@ -128,6 +128,15 @@ std::vector<EditorCase> editor_cases() {
          "garbage\r" + clear_row + "ok"},
         {"arrow_keys_are_ignored", "a\x1b[Db\x1bOAc\x1b[3~\r", EditResult::line_done, "abc", "abc"},
         {"alt_key_is_ignored", "a\x1bxb\r", EditResult::line_done, "ab", "ab"},
+        {"linux_console_function_keys_are_ignored", "a\x1b[[Ab\x1b[[Ec\r", EditResult::line_done,
+         "abc", "abc"},
+        // PuTTY and rxvt send Alt with a special key as Esc and the key's sequence.
+        {"alt_with_an_arrow_or_function_key_is_ignored", "a\x1b\x1b[Ab\x1b\x1bOPc\x1b\x1b[1;5Dd\r",
+         EditResult::line_done, "abcd", "abcd"},
+        {"alt_esc_is_ignored",
+         "a\x1b\x1b"
+         "b\r",
+         EditResult::line_done, "ab", "ab"},
         {"ctrl_d_on_empty_line_ends_the_input", "\x04", EditResult::input_ended, "", ""},
         {"ctrl_d_inside_a_line_is_ignored",
          "a\x04"
