@@ -187,8 +187,11 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
 }
 
 void LineEditor::take_lone_escape(std::string& echo) {
+    const bool lone_escape = state_ == State::after_escape;
     state_ = State::typing;
-    clear_line(echo);
+    if (lone_escape) {
+        clear_line(echo);
+    }
 }
 
 void LineEditor::take_text_byte(unsigned char byte) {
