@@ -17,10 +17,4 @@ CalendarDate parse_date_text(std::string_view text, bool slash_separator);
 // (dd-dd-dddd followed by a blank or the end); the tests compare the two.
 CalendarDate parse_date_text_in_full(std::string_view text, bool slash_separator);
 
-struct ProgramState;
-
-// Today's date from the system date text (mm-dd-yyyy): read as any date text is, and kept as
-// the parsed date of the state, which it returns.
-const CalendarDate& parse_system_date(ProgramState& state, std::string_view system_date);
-
 }  // namespace ormalith

@@ -4,7 +4,6 @@
 
 #include <ormalith/number_value.hpp>
 
-#include "datetext/program_state.hpp"
 #include "datetext/text_positions.hpp"
 
 namespace ormalith {
@@ -64,11 +63,6 @@ CalendarDate parse_date_text_in_full(std::string_view text, bool slash_separator
     date.day = whole_number_from(number_value(day_text));
     date.year = whole_number_from(number_value(year_text));
     return date;
-}
-
-const CalendarDate& parse_system_date(ProgramState& state, std::string_view system_date) {
-    state.parsed_date = parse_date_text(system_date, false);
-    return state.parsed_date;
 }
 
 }  // namespace ormalith

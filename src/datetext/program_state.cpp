@@ -1,5 +1,7 @@
 #include "datetext/program_state.hpp"
 
+#include <ormalith/parse_date_text.hpp>
+
 namespace ormalith {
 
 DateValidation validate_date_text(ProgramState& state, std::string_view text) {
@@ -9,6 +11,11 @@ DateValidation validate_date_text(ProgramState& state, std::string_view text) {
     state.date_out_of_range = result.date_out_of_range;
     state.parsed_date = result.parsed;
     return result;
+}
+
+const CalendarDate& parse_system_date(ProgramState& state, std::string_view system_date) {
+    state.parsed_date = parse_date_text(system_date, false);
+    return state.parsed_date;
 }
 
 }  // namespace ormalith

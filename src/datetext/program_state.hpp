@@ -62,4 +62,8 @@ struct ProgramState {
 // parsed date in the state, and returns the whole result.
 DateValidation validate_date_text(ProgramState& state, std::string_view text);
 
+// Today's date from the system date text (mm-dd-yyyy): read as any date text is, and kept as
+// the parsed date of the state, which it returns.
+const CalendarDate& parse_system_date(ProgramState& state, std::string_view system_date);
+
 }  // namespace ormalith

@@ -2,7 +2,6 @@
 
 #include <ormalith/hebrew.hpp>
 #include <ormalith/hebrew_text.hpp>
-#include <ormalith/parse_date_text.hpp>
 #include <ormalith/solar.hpp>
 
 #include "console/system/platform.hpp"

@@ -7,7 +7,6 @@
 
 #include <ormalith/checked_int.hpp>
 #include <ormalith/holiday_table.hpp>
-#include <ormalith/parse_date_text.hpp>
 #include <ormalith/solar.hpp>
 
 #include "console/system/platform.hpp"

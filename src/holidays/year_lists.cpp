@@ -9,7 +9,6 @@
 
 #include <ormalith/holiday_table.hpp>
 #include <ormalith/number_value.hpp>
-#include <ormalith/parse_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
 #include <ormalith/solar.hpp>
 

@@ -102,12 +102,14 @@ void expect_search_result(DayNumber n, const CalendarDate& date) {
 }
 
 // Every day from day 1 (10-18-3761) to Gregorian 12-31-9999, in order, both ways: the day
-// number of each date of each year, and the date of each day number. The years' boundaries
-// come from the reference day-number arithmetic; the reference search itself runs on every
-// 61st day.
+// number of each date of each year, one more than the day before with the weekday after it,
+// and the date of each day number; the months have the reference's lengths. The years'
+// boundaries come from the reference day-number arithmetic; the reference search itself runs on
+// every 61st day.
 TEST(HebrewEquivalence, EveryDayFromDayOneToTheYear9999BothWays) {
     const DayNumber last_day = reference::day_number_from_gregorian(12, 31, 9999);
     FailureBudget budget;
+    DayNumber previous = 0;  // the day before day 1
     for (std::int32_t y = 3761; reference::day_number_from_hebrew(7, 1, y) <= last_day; ++y) {
         const ReferenceYear year(y);
         ASSERT_EQ(year.next_new_year, year.last[6] + 1) << y;
@@ -120,8 +122,11 @@ TEST(HebrewEquivalence, EveryDayFromDayOneToTheYear9999BothWays) {
                     continue;
                 }
                 const CalendarDate date{month, day, y};
+                const DayNumber fast_day = day_number_from_hebrew(month, day, y);
                 bool same = hebrew_from_day_number(n) == date && year.search_result(n) == date &&
-                            day_number_from_hebrew(month, day, y) == n && search_start(n) <= y;
+                            fast_day == n && search_start(n) <= y && n == previous + 1 &&
+                            weekday_of(fast_day) == (weekday_of(previous) + 1) % 7;
+                previous = n;
                 if (n % 61 == 0) {
                     same = same && reference::hebrew_from_day_number(n) == date &&
                            reference::day_number_from_hebrew(month, day, y) == n;
@@ -159,11 +164,11 @@ TEST(HebrewEquivalence, UnusualDatesIntoDayNumbers) {
         for (std::int32_t d : days) {
             for (std::int32_t m = -12; m <= 120; ++m) {
                 const auto fast = outcome_of([&] { return day_number_from_hebrew(m, d, y); });
-                const auto reference_outcome =
+                const auto reference_result =
                     outcome_of([&] { return reference::day_number_from_hebrew(m, d, y); });
-                if (fast != reference_outcome) {
+                if (fast != reference_result) {
                     ADD_FAILURE() << m << "-" << d << "-" << y << ": " << fast << ", expected "
-                                  << reference_outcome;
+                                  << reference_result;
                     if (budget.exhausted()) {
                         return;
                     }
@@ -187,7 +192,7 @@ TEST(HebrewEquivalence, UnusualDatesIntoDayNumbers) {
 }
 
 // From day 1 to the top of the 32-bit range: every 9973rd day, and the days around the new
-// year and 1 Nisan of a sample of years, decided from the years' boundaries; the reference_outcome
+// year and 1 Nisan of a sample of years, decided from the years' boundaries; the reference
 // search itself on days spread over the range. At the top, the first day whose conversion
 // overflows is the same.
 TEST(HebrewEquivalence, SampleUpToTheTopOfTheRange) {

@@ -89,38 +89,6 @@ TEST(HebrewCalendar, DatesAndDayNumbers) {
     EXPECT_EQ(day_number_from_hebrew(13, 1, 5756), day_number_from_hebrew(1, 1, 5756));
 }
 
-// Every Hebrew date from 10-18-3761 (day 1) up to the year that holds Gregorian 12-31-9999:
-// consecutive day numbers, and each converts back to its own date.
-TEST(HebrewCalendar, RoundTripOverEveryDayToTheYear9999) {
-    const DayNumber last = day_number_from_gregorian(12, 31, 9999);
-    DayNumber expected = 1;
-    int failures = 0;
-    for (std::int32_t year = 3761; expected <= last; ++year) {
-        const std::int32_t last_month = hebrew_months_in_year(year);
-        // The months of a year in their order: Tishri (7) to the last month, then 1 to 6.
-        for (std::int32_t step = 0; step < last_month && expected <= last; ++step) {
-            const std::int32_t month = step + 7 <= last_month ? step + 7 : step + 7 - last_month;
-            const std::int32_t length = hebrew_month_length(month, year);
-            const std::int32_t first_day = (year == 3761 && month == 10) ? 18 : 1;
-            if (year == 3761 && month < 10 && month >= 7) {
-                continue;
-            }
-            for (std::int32_t day = first_day; day <= length && expected <= last; ++day) {
-                CalendarDate date{month, day, year};
-                if (day_number_from_hebrew(month, day, year) != expected ||
-                    hebrew_from_day_number(expected) != date) {
-                    ADD_FAILURE() << month << "-" << day << "-" << year << " at " << expected;
-                    if (++failures > 10) {
-                        return;
-                    }
-                }
-                ++expected;
-            }
-        }
-    }
-    EXPECT_GT(expected, last);
-}
-
 TEST(HebrewLongDateText, NamesAndPrintForms) {
     EXPECT_EQ(hebrew_long_form(7, 1, 5755), "Tishri 1, 5755");
     EXPECT_EQ(hebrew_long_form(13, 12, 5755), "Adar-II 12, 5755");

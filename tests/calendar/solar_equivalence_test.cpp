@@ -22,6 +22,7 @@ struct SolarCalendar {
     const char* name;
     DayNumber (*to_day)(std::int32_t, std::int32_t, std::int32_t);
     CalendarDate (*from_day)(DayNumber);
+    std::int32_t (*month_length)(std::int32_t, std::int32_t);
     DayNumber (*reference_to_day)(std::int32_t, std::int32_t, std::int32_t);
     CalendarDate (*reference_from_day)(DayNumber);
     std::int32_t (*reference_month_length)(std::int32_t, std::int32_t);
@@ -32,6 +33,7 @@ struct SolarCalendar {
 const SolarCalendar gregorian{"Gregorian",
                               day_number_from_gregorian,
                               gregorian_from_day_number,
+                              gregorian_month_length,
                               reference::day_number_from_gregorian,
                               reference::gregorian_from_day_number,
                               reference::gregorian_month_length,
@@ -39,6 +41,7 @@ const SolarCalendar gregorian{"Gregorian",
 const SolarCalendar julian{"Julian",
                            day_number_from_julian,
                            julian_from_day_number,
+                           julian_month_length,
                            reference::day_number_from_julian,
                            reference::julian_from_day_number,
                            reference::julian_month_length,
@@ -69,21 +72,25 @@ void expect_search_result(const SolarCalendar& calendar, DayNumber d, const Cale
     ASSERT_EQ(date.day, d - calendar.reference_to_day(date.month, 1, y) + 1) << d;
 }
 
-// Every day of the years 1 to 9999 in order, against month boundaries from the reference_outcome
-// day-number arithmetic; the reference search itself on every 7th day.
+// Every day of the years 1 to 9999 in order, both ways: each date's day number is one more than
+// the last, converts back to the same date, and its weekday moves on by one; the months have
+// the reference's lengths, and the month boundaries come from the reference day-number
+// arithmetic; the reference search itself runs on every 7th day.
 TEST_P(SolarEquivalence, EveryDayOfTheYears1To9999BothWays) {
     const SolarCalendar& calendar = GetParam();
     FailureBudget budget;
     DayNumber d = calendar.reference_to_day(1, 1, 1);
+    std::int32_t weekday = weekday_of(d);
     for (std::int32_t year = 1; year <= 9999; ++year) {
         for (std::int32_t month = 1; month <= 12; ++month) {
             ASSERT_EQ(calendar.reference_to_day(month, 1, year), d) << month << "-1-" << year;
             const std::int32_t length = calendar.reference_month_length(month, year);
-            for (std::int32_t day = 1; day <= length; ++day, ++d) {
+            ASSERT_EQ(calendar.month_length(month, year), length) << month << "-" << year;
+            for (std::int32_t day = 1; day <= length; ++day, ++d, weekday = (weekday + 1) % 7) {
                 const CalendarDate date{month, day, year};
                 const CalendarDate fast = calendar.from_day(d);
                 const DayNumber fast_day = calendar.to_day(month, day, year);
-                bool same = fast == date && fast_day == d;
+                bool same = fast == date && fast_day == d && weekday_of(d) == weekday;
                 if (d % 7 == 0) {
                     same = same && calendar.reference_from_day(d) == date;
                 }
@@ -133,11 +140,11 @@ TEST_P(SolarEquivalence, UnusualDatesIntoDayNumbers) {
     FailureBudget budget;
     auto compare = [&](std::int32_t m, std::int32_t d, std::int32_t y) {
         const auto fast = outcome_of([&] { return calendar.to_day(m, d, y); });
-        const auto reference_outcome =
+        const auto reference_result =
             outcome_of([&] { return calendar.reference_to_day(m, d, y); });
-        if (fast != reference_outcome) {
+        if (fast != reference_result) {
             ADD_FAILURE() << calendar.name << " " << m << "-" << d << "-" << y << ": " << fast
-                          << ", expected " << reference_outcome;
+                          << ", expected " << reference_result;
             return !budget.exhausted();
         }
         return true;

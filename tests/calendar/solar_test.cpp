@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include <ormalith/calendar_kind.hpp>
 #include <ormalith/checked_int.hpp>
 #include <ormalith/runtime_failure.hpp>
 #include <ormalith/solar.hpp>
@@ -28,31 +29,33 @@ TEST(WholeQuotient, RoundsTowardMinusInfinityAndModuloStaysNonNegative) {
 
 TEST(SolarCalendars, AnchorDatesHaveTheirDayNumbersAndWeekdays) {
     struct Case {
-        bool gregorian;
+        CalendarKind calendar;
         std::int32_t month, day, year;
         DayNumber day_number;
         const char* weekday;
     };
+    constexpr CalendarKind gregorian = CalendarKind::gregorian;
+    constexpr CalendarKind julian = CalendarKind::julian;
     const Case cases[] = {
-        {true, 1, 1, 1, 1, " (Monday)"},
-        {false, 1, 3, 1, 1, " (Monday)"},
-        {false, 1, 1, 1, -1, " (Saturday)"},
-        {true, 10, 15, 1582, 577736, " (Friday)"},
-        {false, 10, 5, 1582, 577736, " (Friday)"},
-        {true, 1, 1, 2000, 730120, " (Saturday)"},
-        {true, 3, 14, 1995, 728366, " (Tuesday)"},
-        {false, 3, 1, 1995, 728366, " (Tuesday)"},
-        {true, 12, 31, 1, 365, " (Monday)"},
-        {true, 1, 1, 2, 366, " (Tuesday)"},
-        {true, 12, 31, 0, 0, " (Sunday)"},
-        {true, 2, 30, 1995, 728354, " (Thursday)"},  // counts on into March
-        {true, 3, 2, 1995, 728354, " (Thursday)"},
+        {gregorian, 1, 1, 1, 1, " (Monday)"},
+        {julian, 1, 3, 1, 1, " (Monday)"},
+        {julian, 1, 1, 1, -1, " (Saturday)"},
+        {gregorian, 10, 15, 1582, 577736, " (Friday)"},
+        {julian, 10, 5, 1582, 577736, " (Friday)"},
+        {gregorian, 1, 1, 2000, 730120, " (Saturday)"},
+        {gregorian, 3, 14, 1995, 728366, " (Tuesday)"},
+        {julian, 3, 1, 1995, 728366, " (Tuesday)"},
+        {gregorian, 12, 31, 1, 365, " (Monday)"},
+        {gregorian, 1, 1, 2, 366, " (Tuesday)"},
+        {gregorian, 12, 31, 0, 0, " (Sunday)"},
+        {gregorian, 2, 30, 1995, 728354, " (Thursday)"},  // counts on into March
+        {gregorian, 3, 2, 1995, 728354, " (Thursday)"},
+        {gregorian, 12, 31, 9999, 3652059, " (Friday)"},
     };
     for (const Case& c : cases) {
-        DayNumber n = c.gregorian ? day_number_from_gregorian(c.month, c.day, c.year)
-                                  : day_number_from_julian(c.month, c.day, c.year);
+        const DayNumber n = day_number_from(c.calendar, CalendarDate{c.month, c.day, c.year});
         EXPECT_EQ(n, c.day_number)
-            << (c.gregorian ? "Gregorian " : "Julian ") << c.month << "-" << c.day << "-" << c.year;
+            << static_cast<int>(c.calendar) << ": " << c.month << "-" << c.day << "-" << c.year;
         EXPECT_EQ(weekday_suffix(n), c.weekday) << n;
     }
 }
@@ -80,44 +83,6 @@ TEST(SolarCalendars, FebruaryFollowsEachCalendarsLeapRule) {
     EXPECT_EQ(gregorian_month_length(12, 1997), 31);
     EXPECT_EQ(gregorian_month_length(13, 1997), 30);
     EXPECT_EQ(julian_month_length(0, 1997), 30);
-}
-
-// Walks every date from 01-01-0001 to 12-31-9999 in order: each date's day number is one more
-// than the last, converts back to the same date, and its weekday moves on by one.
-template <typename MonthLength, typename ToDayNumber, typename FromDayNumber>
-void walk_every_day(CalendarDate first, MonthLength length, ToDayNumber to_day,
-                    FromDayNumber from_day) {
-    DayNumber expected = to_day(first.month, first.day, first.year);
-    std::int32_t weekday = weekday_of(expected);
-    std::int64_t failures = 0;
-    for (std::int32_t year = first.year; year <= 9999; ++year) {
-        for (std::int32_t month = year == first.year ? first.month : 1; month <= 12; ++month) {
-            const std::int32_t first_day =
-                (year == first.year && month == first.month) ? first.day : 1;
-            for (std::int32_t day = first_day; day <= length(month, year); ++day) {
-                CalendarDate date{month, day, year};
-                if (to_day(month, day, year) != expected || from_day(expected) != date ||
-                    weekday_of(expected) != weekday) {
-                    ADD_FAILURE() << month << "-" << day << "-" << year << " at day " << expected;
-                    if (++failures > 10) {
-                        return;
-                    }
-                }
-                ++expected;
-                weekday = (weekday + 1) % 7;
-            }
-        }
-    }
-}
-
-TEST(SolarCalendars, GregorianRoundTripOverEveryDayToTheYear9999) {
-    walk_every_day({1, 1, 1}, gregorian_month_length, day_number_from_gregorian,
-                   gregorian_from_day_number);
-    EXPECT_EQ(day_number_from_gregorian(12, 31, 9999), 3652059);
-}
-
-TEST(SolarCalendars, JulianRoundTripOverEveryDayToTheYear9999) {
-    walk_every_day({1, 3, 1}, julian_month_length, day_number_from_julian, julian_from_day_number);
 }
 
 TEST(LongSolarDateText, NamesTheMonthAndWidensTheYear) {

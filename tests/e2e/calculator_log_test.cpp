@@ -150,11 +150,7 @@ TEST(TwoCalculatorsInOneDirectory, StartedAtTheSameMomentOneRunsAndOneIsRefused)
     const auto running = [](const CalculatorTmuxSession& s) {
         return s.screen().find("------COMPUTATION MENU------") != std::string::npos;
     };
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < end &&
-           !((refused(a) && running(b)) || (refused(b) && running(a)))) {
-        std::this_thread::sleep_for(50ms);
-    }
+    wait_until([&] { return (refused(a) && running(b)) || (refused(b) && running(a)); }, 20s);
     const bool a_runs = running(a);
     const CalculatorTmuxSession& winner = a_runs ? a : b;
     const CalculatorTmuxSession& loser = a_runs ? b : a;

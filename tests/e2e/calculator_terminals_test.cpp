@@ -104,8 +104,7 @@ TEST_P(CalculatorTerminals, LeavesTheTerminalAsItWas) {
                 session.send_bytes(step.text);
                 break;
             case Step::row_is:
-                EXPECT_TRUE(TerminalSetupSession::wait_until(
-                    [&] { return session.row(step.row) == step.text; }, 2s))
+                EXPECT_TRUE(wait_until([&] { return session.row(step.row) == step.text; }, 2s))
                     << "row " << step.row << "\n"
                     << session.screen();
                 break;
@@ -125,7 +124,7 @@ TEST_P(CalculatorTerminals, LeavesTheTerminalAsItWas) {
         EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
     }
     if (scenario.after == After::cleared) {
-        EXPECT_TRUE(TerminalSetupSession::wait_until(
+        EXPECT_TRUE(wait_until(
             [&] {
                 const std::vector<std::string> rows = screen_rows(session.screen());
                 for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -138,7 +137,7 @@ TEST_P(CalculatorTerminals, LeavesTheTerminalAsItWas) {
             2s))
             << session.screen();
     } else {
-        EXPECT_TRUE(TerminalSetupSession::wait_until(
+        EXPECT_TRUE(wait_until(
             [&] {
                 return session.row(1) == TerminalSetupSession::marker &&
                        session.row(2) == scenario.then_shown;
@@ -196,6 +195,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         bytes(esc + "[1;5D" + esc + "[1;2A" + esc + "OP" + "2"),
                                         row_is(10, gregorian_prompt + "12-2_"), bytes(esc),
                                         wait_for("Esc - quit"), bytes(esc)},
+            0, After::shell_screen, ""},
+        Scenario{
+            "PuTTY and rxvt: Alt with an arrow, Home or F1 (Esc and the key's sequence) "
+            "is one unknown key in the menu and in a field",
+            terminal("xterm", 24),
+            to_the_menu() +
+                std::vector{
+                    bytes(esc + esc + "[A" + esc + esc + "[1~" + esc + esc + "OA"), bytes("3"),
+                    row_is(4, std::string(14, ' ') + "\u221A (3) Gregorian date to Hebrew date."),
+                    bytes("\r"), wait_for("Enter Gregorian date"), bytes("12"), wait_for(": 12_"),
+                    bytes(esc + esc + "[D" + esc + esc + "[11~" + "2"),
+                    row_is(10, gregorian_prompt + "12-2_"), bytes(esc), wait_for("Esc - quit"),
+                    bytes(esc)},
             0, After::shell_screen, ""},
         Scenario{"the Linux console in LANG=C: Esc leaves the screen cleared",
                  terminal("linux", 25, "C"), to_the_menu() + std::vector{bytes(esc)}, 0,
@@ -307,8 +319,7 @@ TEST(CalculatorTerminals, ATerminalThatDisappearsWithoutAHangUpEndsTheCalculator
     setup.launcher = "setsid -w";  // no controlling terminal: no SIGHUP when it goes
     TerminalSetupSession session(setup);
     int pid = 0;
-    ASSERT_TRUE(
-        TerminalSetupSession::wait_until([&] { return (pid = session.calculator_pid()); }, 15s));
+    ASSERT_TRUE(wait_until([&] { return (pid = session.calculator_pid()); }, 15s));
     // In a session of its own it outlives the tmux server: whatever this test finds, a
     // calculator left running is ended here.
     struct EndsLeftover {
@@ -325,7 +336,7 @@ TEST(CalculatorTerminals, ATerminalThatDisappearsWithoutAHangUpEndsTheCalculator
     const double before = processor_seconds(pid);
     session.kill_server();
     double used = before;
-    const bool gone = TerminalSetupSession::wait_until(
+    const bool gone = wait_until(
         [&] {
             const double now = processor_seconds(pid);
             if (now >= 0) {

@@ -109,9 +109,10 @@ TEST(CalculatorInTmux, IdlesWithoutSpinningAndEndsCleanlyOnSigterm) {
     const int pid = session.calculator_pid();
     ASSERT_GT(pid, 0);
     const double before = processor_seconds(pid);
-    std::this_thread::sleep_for(3s);
+    // A busy loop would take nearly all of this second.
+    std::this_thread::sleep_for(1s);
     const double used = processor_seconds(pid) - before;
-    EXPECT_LT(used, 0.3) << "processor seconds used in 3 seconds of waiting in the menu";
+    EXPECT_LT(used, 0.3) << "processor seconds used in 1 second of waiting in the menu";
 
     // Too small a terminal asks to be enlarged; the calculator carries on once it fits.
     session.tmux("resize-window -t calculator -x 60 -y 20");

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/calculator_tmux_session.hpp"
 #include "support/run_binary.hpp"
+#include "support/tmux_session.hpp"
 
 namespace {
 
@@ -41,55 +41,31 @@ struct TerminalSetUp {
 
 // A shell (dash, which leaves the terminal's settings alone at its prompt and has job control)
 // in a tmux pane of its own server, in a scratch directory.
-class TmuxSession {
+class TmuxSession : public ormalith::testing::TmuxSession {
   public:
-    explicit TmuxSession(const TerminalSetUp& set_up = {}) {
-        char pattern[] = "/tmp/ormalith-filter-XXXXXX";
-        directory_ = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
-        socket_ = "ormalith-filter-" + std::to_string(::getpid()) + "-" +
-                  std::filesystem::path(directory_).filename().string();
+    explicit TmuxSession(const TerminalSetUp& set_up = {})
+        : ormalith::testing::TmuxSession("filter") {
         std::string environment = set_up.term != nullptr ? "env TERM=" + std::string(set_up.term)
                                                          : std::string("env -u TERM");
         environment += " PS1='$ ' LANG=" + std::string(set_up.lang) + " LC_ALL=" + set_up.lang;
-        tmux("new-session -d -s filter -x " + std::to_string(set_up.columns) + " -y " +
-             std::to_string(set_up.rows) + " -c " + shell_quoted(directory_) + " " +
-             shell_quoted(environment + " sh"));
-        tty_ = trimmed(tmux("display-message -p -t filter '#{pane_tty}'"));
+        start("exec " + environment + " sh", set_up.columns, set_up.rows);
+        tty_ = pane_tty();
     }
-    ~TmuxSession() {
-        tmux("kill-server");
-        if (directory_ != "/tmp") {
-            std::filesystem::remove_all(directory_);
-        }
-    }
-    TmuxSession(const TmuxSession&) = delete;
-    TmuxSession& operator=(const TmuxSession&) = delete;
 
-    std::string tmux(const std::string& arguments) const {
-        return run_shell("tmux -u -f /dev/null -L " + socket_ + " " + arguments + " 2>&1").output;
-    }
-    void type(const std::string& text) const {
-        tmux("send-keys -t filter -l -- " + shell_quoted(text));
-    }
-    void key(const std::string& name) const { tmux("send-keys -t filter " + name); }
+    void key(const std::string& name) const { send_keys(name); }
 
-    std::vector<std::string> rows() const {
-        std::vector<std::string> result;
-        std::istringstream screen(tmux("capture-pane -p -t filter"));
-        for (std::string row; std::getline(screen, row);) {
-            result.push_back(trimmed(row));
-        }
-        return result;
+    // Esc after the text typed so far: once the text is shown, Esc, and then a wait until the
+    // program has taken it (the text cleared, or the cursor on a new row where the terminal
+    // cannot move back), so that the keys after it are not read as an escape sequence.
+    void escape_after(const std::string& typed) const {
+        const auto shown = [&] { return screen().find(typed) != std::string::npos; };
+        EXPECT_TRUE(ormalith::testing::wait_until(shown)) << screen();
+        const int row = cursor_row();
+        key("Escape");
+        EXPECT_TRUE(ormalith::testing::wait_until([&] { return !shown() || cursor_row() != row; }))
+            << screen();
     }
-    bool shows_row(const std::string& wanted) const {
-        for (const std::string& row : rows()) {
-            if (row == wanted) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::string screen() const { return tmux("capture-pane -p -t filter"); }
+
     // The shell waits at its prompt, on the screen's last row that is not empty.
     bool at_prompt() const {
         const std::vector<std::string> shown = rows();
@@ -104,32 +80,18 @@ class TmuxSession {
     // The pane terminal's settings, as stty reads them from outside.
     std::string settings() const { return trimmed(run_shell("stty -g < " + tty_).output); }
 
-    std::string file(const std::string& name) const {
-        std::ifstream in(directory_ + "/" + name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The bytes the programs write to the terminal from now on, into the file.
     void record_output(const std::string& name) const {
-        tmux("pipe-pane -t filter -o " + shell_quoted("cat > " + directory_ + "/" + name));
+        tmux("pipe-pane -t filter -o " + shell_quoted("cat > " + directory() + "/" + name));
     }
     void stop_recording() const { tmux("pipe-pane -t filter"); }
 
   private:
-    std::string directory_;
-    std::string socket_;
     std::string tty_;
 };
 
 bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 200; ++i) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return ormalith::testing::wait_until(condition, std::chrono::seconds(10));
 }
 
 TEST(DateFilterTerminal, ConvertsTypedLinesInPlaceAndRestoresTheTerminal) {
@@ -153,9 +115,7 @@ TEST(DateFilterTerminal, ConvertsTypedLinesInPlaceAndRestoresTheTerminal) {
     EXPECT_TRUE(eventually([&] { return session.shows_row("12-25-1995  10-02-5756"); }))
         << session.screen();
     session.type("garbage");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    session.key("Escape");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    session.escape_after("garbage");
     session.type("03-15-1990");
     session.key("Enter");
     EXPECT_TRUE(eventually([&] { return session.shows_row("03-15-1990  12-18-5750"); }))
@@ -335,8 +295,7 @@ std::vector<TypedScenario> typed_scenarios() {
          [](const TmuxSession& s) {
              s.record_output("echo.bytes");
              s.type("garbage");
-             s.key("Escape");
-             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+             s.escape_after("garbage");
              s.type("Born 03-15-1990 in Boston");
              s.key("Enter");
              expect_row(s, "garbage");
@@ -388,9 +347,7 @@ std::vector<TypedScenario> typed_scenarios() {
          "{} /g > out.txt",
          [](const TmuxSession& s) {
              s.type("garbage");
-             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-             s.key("Escape");
-             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+             s.escape_after("garbage");
              s.type("Born 03-15-1990");
              s.key("Left");
              s.key("Up");

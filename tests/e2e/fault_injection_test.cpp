@@ -206,14 +206,6 @@ bool terminal_is_restored(const std::string& tty) {
            settings.find(" echo ") != std::string::npos;
 }
 
-std::string pane_tty(const CalculatorTmuxSession& session) {
-    std::string tty = session.tmux("display-message -p -t calculator '#{pane_tty}'").output;
-    while (!tty.empty() && (tty.back() == '\n' || tty.back() == ' ')) {
-        tty.pop_back();
-    }
-    return tty;
-}
-
 // The log is always a new file (a link to /dev/full would be replaced): the disk is made full
 // by a file size limit, whose EFBIG is a full disk too.
 TEST(CalculatorLogOnFullDisk, EndsInErrorSixtyOneWithTheTerminalRestored) {
@@ -225,7 +217,7 @@ TEST(CalculatorLogOnFullDisk, EndsInErrorSixtyOneWithTheTerminalRestored) {
     EXPECT_NE(session.screen().find("ormalith: disk full (error 61)"), std::string::npos)
         << session.screen();
     EXPECT_EQ(session.screen().find("COMPUTATION"), std::string::npos) << session.screen();
-    EXPECT_TRUE(terminal_is_restored(pane_tty(session)));
+    EXPECT_TRUE(terminal_is_restored(session.pane_tty()));
 }
 
 // The calculator's log line for Gregorian 03-14-1995.
@@ -256,7 +248,7 @@ TEST(CalculatorSignals, TerminationAndHangUpRestoreTheTerminalAndKeepTheLog) {
         const std::string exit_line = "exit status " + std::to_string(status);
         ASSERT_TRUE(session.wait_for(exit_line)) << session.screen();
         EXPECT_EQ(session.screen().find("COMPUTATION"), std::string::npos) << session.screen();
-        EXPECT_TRUE(terminal_is_restored(pane_tty(session))) << signal_number;
+        EXPECT_TRUE(terminal_is_restored(session.pane_tty())) << signal_number;
         const std::string log = session.file("ormalith.log");
         ASSERT_GE(log.size(), logged_conversion.size()) << log;
         EXPECT_EQ(log.substr(0, 14), "Log activated ");
@@ -265,68 +257,24 @@ TEST(CalculatorSignals, TerminationAndHangUpRestoreTheTerminalAndKeepTheLog) {
 }
 
 // The filter reading lines typed at a terminal, its output on the terminal or in a file.
-class TypedFilter {
+class TypedFilter : public TmuxSession {
   public:
-    explicit TypedFilter(const std::string& redirection) {
-        char pattern[] = "/tmp/ormalith-typed-XXXXXX";
-        directory_ = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
-        socket_ = "ormalith-fault-" + std::to_string(::getpid()) + "-" +
-                  std::filesystem::path(directory_).filename().string();
+    explicit TypedFilter(const std::string& redirection) : TmuxSession("typed") {
         // The inner shell writes its process number and becomes the filter.
         const std::string run_filter =
             "echo $$ > pid; exec " + shell_quoted(binary) + " /g " + redirection;
-        const std::string inner = "cd " + shell_quoted(directory_) + " && sh -c " +
-                                  shell_quoted(run_filter) + "; echo \"exit status $?\"; sleep 600";
-        tmux("new-session -d -s filter -x 80 -y 25 " +
-             shell_quoted("sh -c " + shell_quoted(inner)));
-    }
-    ~TypedFilter() {
-        tmux("kill-server");
-        std::filesystem::remove_all(directory_);
-    }
-    BinaryResult tmux(const std::string& arguments) const {
-        return run_shell("tmux -u -f /dev/null -L " + socket_ + " " + arguments);
-    }
-    std::string screen() const { return tmux("capture-pane -p -t filter").output; }
-    bool wait_for(const std::string& text) const {
-        for (int i = 0; i < 200; ++i) {
-            if (screen().find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
-    }
-    std::string file(const std::string& name) const {
-        std::ifstream in(directory_ + "/" + name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        start("cd " + shell_quoted(directory()) + " && sh -c " + shell_quoted(run_filter) +
+                  "; echo \"exit status $?\"; sleep 600",
+              80, 25);
     }
     int pid() const {
-        for (int i = 0; i < 100 && file("pid").empty(); ++i) {
-            std::this_thread::sleep_for(50ms);
-        }
+        wait_until([&] { return !file("pid").empty(); }, 5s);
         return std::atoi(file("pid").c_str());
     }
-    std::string tty() const {
-        std::string tty = tmux("display-message -p -t filter '#{pane_tty}'").output;
-        while (!tty.empty() && tty.back() == '\n') {
-            tty.pop_back();
-        }
-        return tty;
-    }
     void type_line(const std::string& text) const {
-        tmux("send-keys -t filter -l " + shell_quoted(text));
-        tmux("send-keys -t filter Enter");
+        type(text);
+        send_keys("Enter");
     }
-    void type(const std::string& text) const {
-        tmux("send-keys -t filter -l " + shell_quoted(text));
-    }
-
-  private:
-    std::string directory_;
-    std::string socket_;
 };
 
 TEST(TypedFilterSignals, TerminationAndHangUpKeepTheConvertedLines) {
@@ -345,7 +293,7 @@ TEST(TypedFilterSignals, TerminationAndHangUpKeepTheConvertedLines) {
             ASSERT_EQ(::kill(pid, signal_number), 0);
             ASSERT_TRUE(filter.wait_for("exit status " + std::to_string(status)))
                 << filter.screen();
-            EXPECT_TRUE(terminal_is_restored(filter.tty())) << signal_number;
+            EXPECT_TRUE(terminal_is_restored(filter.pane_tty())) << signal_number;
             EXPECT_NE(filter.screen().find("Born 03-15-1990 in Boston  12-18-5750"),
                       std::string::npos);
         }
@@ -355,15 +303,13 @@ TEST(TypedFilterSignals, TerminationAndHangUpKeepTheConvertedLines) {
             const int pid = filter.pid();
             ASSERT_GT(pid, 0);
             filter.type_line("Born 03-15-1990 in Boston");
-            for (int i = 0; i < 100 && filter.file("out.txt") != converted; ++i) {
-                std::this_thread::sleep_for(50ms);
-            }
+            wait_until([&] { return filter.file("out.txt") == converted; }, 5s);
             filter.type("07-0");
             ASSERT_EQ(::kill(pid, signal_number), 0);
             ASSERT_TRUE(filter.wait_for("exit status " + std::to_string(status)))
                 << filter.screen();
             EXPECT_EQ(filter.file("out.txt"), converted) << signal_number;
-            EXPECT_TRUE(terminal_is_restored(filter.tty())) << signal_number;
+            EXPECT_TRUE(terminal_is_restored(filter.pane_tty())) << signal_number;
         }
     }
 }

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef __SSE2__
+// The 16-byte searches where the processor has SSE2; the 8-byte words otherwise, or where
+// ORMALITH_PORTABLE_BYTE_SCAN asks for them (a test build checks them on this machine too).
+#if defined(__SSE2__) && !defined(ORMALITH_PORTABLE_BYTE_SCAN)
+#define ORMALITH_BYTE_SCAN_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -60,7 +63,7 @@ inline std::uint64_t without_first_bytes(std::uint64_t marks, std::size_t search
 #endif
 }
 
-#ifdef __SSE2__
+#ifdef ORMALITH_BYTE_SCAN_SSE2
 // The same for 16 bytes: one bit for each byte, the first byte in bit 0.
 template <bool stop_at_high_bytes, unsigned char... Bytes>
 unsigned block_marks(const char* p) {
@@ -106,7 +109,7 @@ inline std::size_t find_first_in_words(const char* text, std::size_t size) {
 // The same, 16 bytes at a time where the processor has SSE2.
 template <bool stop_at_high_bytes, unsigned char... Bytes>
 inline std::size_t find_first(const char* text, std::size_t size) {
-#ifdef __SSE2__
+#ifdef ORMALITH_BYTE_SCAN_SSE2
     if (size >= 16) {
         std::size_t i = 0;
         for (; size - i >= 16; i += 16) {
@@ -129,7 +132,7 @@ inline std::size_t find_first(const char* text, std::size_t size) {
 // high). All 64 bytes are read, so the text must have them.
 template <bool stop_at_high_bytes, unsigned char... Bytes>
 inline std::uint64_t marks_in_64(const char* text) {
-#ifdef __SSE2__
+#ifdef ORMALITH_BYTE_SCAN_SSE2
     // Four blocks at once: one branch for all of them instead of one for each.
     return std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text)} |
            std::uint64_t{block_marks<stop_at_high_bytes, Bytes...>(text + 16)} << 16 |

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/screen/key_text.hpp"
 #include "console/system/curses_library.hpp"
@@ -26,6 +27,13 @@ bool is_parameter(std::uint32_t code) {
 
 bool is_final_byte(std::uint32_t code) {
     return code >= 0x40 && code <= 0x7E;
+}
+
+std::vector<TerminalInput> inputs_of(const std::optional<TerminalInput>& input) {
+    if (!input) {
+        return {};
+    }
+    return {*input};
 }
 
 // The sequences of the common terminals for the keys the calculator reads, for the case where
@@ -59,9 +67,9 @@ DecodedKey rest_of_sequence(std::string sequence, std::optional<TerminalInput> n
     }
     if (is_character(next) && is_final_byte(next->code)) {
         sequence += static_cast<char>(next->code);
-        return {sequence_key_text(sequence), std::nullopt};
+        return {sequence_key_text(sequence), {}};
     }
-    return {std::string(key::unknown), next};
+    return {std::string(key::unknown), inputs_of(next)};
 }
 
 // After "Esc [": parameter and intermediate bytes up to the final byte. The Linux console's
@@ -73,9 +81,9 @@ DecodedKey control_sequence(const FollowingInput& following) {
         sequence += '[';
         next = following();
         if (is_character(next) && is_final_byte(next->code)) {
-            return {std::string(key::unknown), std::nullopt};
+            return {std::string(key::unknown), {}};
         }
-        return {std::string(key::unknown), next};
+        return {std::string(key::unknown), inputs_of(next)};
     }
     // Cut short, or Alt+[ alone: one unknown key all the same.
     return rest_of_sequence(std::move(sequence), next, is_parameter_or_intermediate, following);
@@ -86,24 +94,41 @@ DecodedKey single_shift_sequence(const FollowingInput& following) {
     return rest_of_sequence("O", following(), is_parameter, following);
 }
 
+// After "Esc Esc": a sequence in the same burst makes the pair Alt with that sequence's key,
+// which the calculator does not use; anything else leaves two Escs.
+DecodedKey escape_after_escape(TerminalInput second, const FollowingInput& following) {
+    const std::optional<TerminalInput> third = following();
+    if (is_character(third) && third->code == '[') {
+        return {std::string(key::unknown), control_sequence(following).put_back};
+    }
+    if (is_character(third) && third->code == 'O') {
+        return {std::string(key::unknown), single_shift_sequence(following).put_back};
+    }
+    std::vector<TerminalInput> put_back{second};
+    if (third) {
+        put_back.push_back(*third);
+    }
+    return {std::string(key::escape), put_back};
+}
+
 }  // namespace
 
 DecodedKey decode_key(TerminalInput first, const FollowingInput& following) {
     if (first.is_key_code || first.code != escape_code) {
-        return {key_text_from_terminal(first), std::nullopt};
+        return {key_text_from_terminal(first), {}};
     }
     const std::optional<TerminalInput> next = following();
     if (!next) {
-        return {std::string(key::escape), std::nullopt};
+        return {std::string(key::escape), {}};
     }
     if (next->is_key_code) {
         if (next->code == KEY_RESIZE) {
-            return {std::string(key::escape), next};
+            return {std::string(key::escape), {*next}};
         }
-        return {std::string(key::unknown), std::nullopt};  // Alt with a function key
+        return {std::string(key::unknown), {}};  // Alt with a function key
     }
     if (next->code == escape_code) {
-        return {std::string(key::escape), next};
+        return escape_after_escape(*next, following);
     }
     if (next->code == '[') {
         return control_sequence(following);
@@ -112,9 +137,9 @@ DecodedKey decode_key(TerminalInput first, const FollowingInput& following) {
         return single_shift_sequence(following);
     }
     if (std::optional<std::string> alt = alt_key_text(*next)) {
-        return {*alt, std::nullopt};
+        return {*alt, {}};
     }
-    return {std::string(key::unknown), std::nullopt};
+    return {std::string(key::unknown), {}};
 }
 
 }  // namespace ormalith

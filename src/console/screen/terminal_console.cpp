@@ -109,9 +109,9 @@ void TerminalConsole::close() {
 }
 
 std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) {
-    if (put_back_) {
-        const TerminalInput input = *put_back_;
-        put_back_.reset();
+    if (!put_back_.empty()) {
+        const TerminalInput input = put_back_.front();
+        put_back_.pop_front();
         return input;
     }
     const CursesLibrary& curses = *curses_;
@@ -166,7 +166,8 @@ std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     // within the escape delay; a lone Esc has nothing behind it.
     DecodedKey decoded =
         decode_key(*input, [this] { return next_input(escape_delay_milliseconds); });
-    put_back_ = decoded.put_back;
+    // Read past the key: these come before anything still put back from earlier.
+    put_back_.insert(put_back_.begin(), decoded.put_back.begin(), decoded.put_back.end());
     if (too_small_) {
         // The screen cannot be seen: its keys mean nothing yet, but Esc leaves.
         if (decoded.text == key::escape) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -61,7 +62,7 @@ class TerminalConsole : public ConsoleBackEnd {
     bool repaint_needed_ = true;
     std::uint64_t shown_generation_ = 0;
     std::map<std::pair<int, int>, short> pairs_;
-    std::optional<TerminalInput> put_back_;
+    std::deque<TerminalInput> put_back_;  // read past the last key, in order
     // While the terminal is the calculator's: an ending signal is raised from the next key read
     // as EndingSignal, and the program ends by it once the terminal is given back.
     std::optional<EndingSignalWatch> signal_watch_;

@@ -16,7 +16,7 @@
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/echo_capabilities.hpp"
 #include "frontend/filter/filter_line.hpp"
-#include "frontend/filter/filter_options.hpp"
+#include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_editor.hpp"
 #include "frontend/filter/line_reader.hpp"
 #include "frontend/filter/typed_line_reader.hpp"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "frontend/filter/filter_options.hpp"
 #include "frontend/filter/line_conversion.hpp"
 
 namespace ormalith {

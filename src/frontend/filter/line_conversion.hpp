@@ -6,10 +6,22 @@
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
 
-#include "frontend/filter/filter_options.hpp"
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith {
+
+struct ProgramState;
+
+// The filter's options for the whole run, from the command tail (upper case): the third
+// character "S" asks for the long form, the fourth "P" for parentheses around numeric dates.
+struct FilterOptions {
+    bool long_form = false;
+    bool parentheses = false;
+};
+
+// Sets filter_mode and the input calendar ("/G" Gregorian, "/J" Julian, otherwise Hebrew)
+// in the state, and returns the options of the tail.
+FilterOptions start_filter_options(ProgramState& state, std::string_view command_tail);
 
 // One input line as the conversion takes it. The text is followed by at least
 // LineConversion::text_padding readable bytes, which may be read (and copied) but count for

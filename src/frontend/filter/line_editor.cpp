@@ -109,9 +109,25 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
     switch (state_) {
         case State::after_escape:
             // Esc and a key at once is a sequence of a special key or Alt+key, not the Esc key.
-            state_ = byte == '['   ? State::in_sequence
-                     : byte == 'O' ? State::after_ss3
-                                   : State::typing;
+            state_ = byte == '['      ? State::after_csi
+                     : byte == 'O'    ? State::after_ss3
+                     : byte == escape ? State::after_two_escapes
+                                      : State::typing;
+            return EditResult::editing;
+        case State::after_two_escapes:
+            // Alt with a special key, as PuTTY and rxvt send it: Esc and the key's sequence.
+            if (byte == '[' || byte == 'O') {
+                state_ = byte == '[' ? State::after_csi : State::after_ss3;
+                return EditResult::editing;
+            }
+            state_ = State::typing;  // Alt+Esc, ignored; the byte is typed
+            break;
+        case State::after_csi:
+            if (byte == '[') {
+                state_ = State::after_ss3;  // the Linux console's F1 to F5: Esc [ [ and a letter
+                return EditResult::editing;
+            }
+            state_ = byte >= 0x40 && byte <= 0x7E ? State::typing : State::in_sequence;
             return EditResult::editing;
         case State::in_sequence:
             if (byte >= 0x40 && byte <= 0x7E) {
@@ -171,8 +187,11 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
 }
 
 void LineEditor::take_lone_escape(std::string& echo) {
+    const bool lone_escape = state_ == State::after_escape;
     state_ = State::typing;
-    clear_line(echo);
+    if (lone_escape) {
+        clear_line(echo);
+    }
 }
 
 void LineEditor::take_text_byte(unsigned char byte) {

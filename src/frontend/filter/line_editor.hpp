@@ -52,9 +52,11 @@ class LineEditor {
     // After line_full: whether the byte is still to be taken, as the first of the next line.
     bool byte_left_over() const { return byte_left_over_; }
 
-    // An Esc has come with nothing after it yet: if nothing follows soon, it was the Esc key.
-    bool escape_waiting() const { return state_ == State::after_escape; }
-    // Nothing followed the Esc: it clears the line.
+    // An Esc, or the start of an escape sequence, has come with nothing after it yet: if
+    // nothing follows soon, it was the Esc key, or a sequence that ends there.
+    bool escape_waiting() const { return state_ != State::typing; }
+    // Nothing followed: a lone Esc clears the line; a sequence cut short is over, and the next
+    // byte is typed.
     void take_lone_escape(std::string& echo);
 
     // The window is now this wide, and the terminal has wrapped the line's rows anew: the
@@ -76,7 +78,9 @@ class LineEditor {
     Place place_after(std::size_t count) const;
 
   private:
-    enum class State { typing, after_escape, in_sequence, after_ss3 };
+    // after_csi: just after Esc [, where a second [ starts a Linux console function key (one
+    // more byte); after_two_escapes: Esc Esc, Alt with Esc or with a special key's sequence.
+    enum class State { typing, after_escape, after_two_escapes, after_csi, in_sequence, after_ss3 };
 
     void take_text_byte(unsigned char byte);
     void queue_pending_as_single_bytes();

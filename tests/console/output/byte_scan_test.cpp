@@ -4,6 +4,10 @@
 
 #include "console/output/byte_scan.hpp"
 
+#if defined(ORMALITH_PORTABLE_BYTE_SCAN) && defined(ORMALITH_BYTE_SCAN_SSE2)
+#error "the portable build must not take the 16-byte searches"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -52,16 +52,15 @@ std::vector<std::string> decoded_keys(const std::vector<Input>& inputs) {
         return next;
     };
     std::vector<std::string> keys;
-    std::optional<TerminalInput> put_back;
-    while (put_back || !queue.empty()) {
-        std::optional<TerminalInput> first = put_back ? put_back : following();
-        put_back.reset();
+    while (!queue.empty()) {
+        std::optional<TerminalInput> first = following();
         if (!first) {
             continue;  // a pause between keys
         }
         DecodedKey key = decode_key(*first, following);
         keys.push_back(key.text);
-        put_back = key.put_back;
+        // What the decoder read past its key comes next, before anything still waiting.
+        queue.insert(queue.begin(), key.put_back.begin(), key.put_back.end());
     }
     return keys;
 }
@@ -117,6 +116,16 @@ TEST(KeyDecoding, TerminalBytesBecomeKeyTexts) {
          {bytes(esc + "1" + esc + "2" + esc + "0")},
          {std::string(key::alt_1), std::string(key::alt_2), std::string(key::alt_0)}},
         {"Alt with a key ncurses knows", {bytes(esc), key_code(KEY_UP)}, {unknown}},
+        // PuTTY and rxvt send Alt with a key that has a sequence as Esc and that sequence.
+        {"Alt+Up of PuTTY and rxvt", {bytes(esc + esc + "[A")}, {unknown}},
+        {"Alt+F1 and Alt+Home of PuTTY",
+         {bytes(esc + esc + "[11~" + esc + esc + "[1~")},
+         {unknown, unknown}},
+        {"Alt+Up in application cursor mode", {bytes(esc + esc + "OA")}, {unknown}},
+        {"Alt with a sequence, then a digit", {bytes(esc + esc + "[1;5D" + "4")}, {unknown, "4"}},
+        {"Esc Esc Esc is three Escs", {bytes(esc + esc + esc), pause}, {escape, escape, escape}},
+        {"Esc, then Alt+5 at once", {bytes(esc + esc + "5")}, {escape, unknown}},
+        {"Esc, then Alt+C at once", {bytes(esc + esc + "c")}, {escape, std::string(key::alt_c)}},
         {"arrows the terminal description does not name",
          {bytes(esc + "[A" + esc + "[B" + esc + "OA" + esc + "OB")},
          {up, down, up, down}},

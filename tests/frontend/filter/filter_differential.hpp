@@ -20,7 +20,7 @@
 #include "datetext/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/filter_line.hpp"
-#include "frontend/filter/filter_options.hpp"
+#include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"
 #include "reference_filter_line.hpp"
 #include "support/string_streams.hpp"

@@ -19,8 +19,8 @@
 #include "console/output/byte_scan.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "datetext/program_state.hpp"
-#include "frontend/filter/filter_options.hpp"
 #include "frontend/filter/input_field.hpp"
+#include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith::reference_filter {
