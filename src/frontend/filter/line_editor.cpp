@@ -135,7 +135,11 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
             }
             return EditResult::editing;
         case State::after_ss3:
-            state_ = State::typing;
+            // One byte ends it; the modifier digits some terminals put before it (Konsole's
+            // Shift+F1 is Esc O 2 P) do not.
+            if (byte < 0x30 || byte > 0x3F) {
+                state_ = State::typing;
+            }
             return EditResult::editing;
         case State::typing:
             break;
