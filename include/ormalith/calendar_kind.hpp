@@ -13,8 +13,7 @@ namespace ormalith {
 // this type, and every conversion between two of them goes through the day number.
 enum class CalendarKind : std::uint8_t { gregorian, julian, hebrew };
 
-// The dispatches below are constexpr: for the two solar calendars they can be evaluated at
-// compile time; the Hebrew conversions run at run time.
+// The dispatches below are constexpr, as the functions of each calendar are.
 
 // The day number of a date of the calendar. Nothing is validated: a day past the month's end
 // counts on into the next month, as in day_number_from_gregorian and the others.

@@ -46,7 +46,7 @@ class Date {
     // day of the next year, does not fit 32 bits (the program's date texts report those as the
     // arithmetic-overflow failure), and for a negative month or day, which the validation of
     // date texts lets through when the rest of the date fits (validate_date_text.hpp).
-    // Solar dates are judged at compile time as well.
+    // Evaluated at compile time as well.
     constexpr bool ok() const noexcept {
         if (date_.month < 1 || date_.day < 1) {
             return false;
@@ -86,7 +86,7 @@ using HebrewDate = Date<CalendarKind::hebrew>;
 
 // The date of another calendar on the same day, through the day number:
 // convert<CalendarKind::hebrew>(GregorianDate{3, 14, 1995}) == HebrewDate{13, 12, 5755}.
-// Between the solar calendars it can be done at compile time.
+// It can be done at compile time.
 template <CalendarKind To, CalendarKind From>
 constexpr Date<To> convert(const Date<From>& date) {
     return Date<To>(date.day_number());
@@ -127,10 +127,10 @@ inline std::string long_date_text(const HebrewDate& date) {
 
 // The day of the birthday or the yahrzeit, in the Hebrew year anniversary_year, of an event on
 // this Hebrew date (see anniversary.hpp for the rules).
-inline DayNumber birthday_day_number(const HebrewDate& birth, std::int32_t anniversary_year) {
+constexpr DayNumber birthday_day_number(const HebrewDate& birth, std::int32_t anniversary_year) {
     return birthday_day_number(birth.calendar_date(), anniversary_year);
 }
-inline DayNumber yahrzeit_day_number(const HebrewDate& death, std::int32_t anniversary_year) {
+constexpr DayNumber yahrzeit_day_number(const HebrewDate& death, std::int32_t anniversary_year) {
     return yahrzeit_day_number(death.calendar_date(), anniversary_year);
 }
 

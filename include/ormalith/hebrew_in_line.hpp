@@ -26,7 +26,27 @@ inline constexpr std::array<std::array<MonthStarts, 3>, 2> all_month_starts = {{
     {month_starts(true, 29, 29), month_starts(true, 29, 30), month_starts(true, 30, 30)},
 }};
 
-// The years whose dates valid_table_day_number judges: the table holds their new year and
+// By the length of a year, 353 to 385 days: where its months begin, and how many months it has
+// (none for the lengths no year has). Looked up, so that the kind of year takes no branch:
+// leap years come 7 in 19, and a branch on them would be mispredicted often.
+struct YearOfLength {
+    const MonthStarts* starts;
+    std::int32_t months;
+};
+
+constexpr std::array<YearOfLength, 33> years_by_length() {
+    std::array<YearOfLength, 33> years{};
+    for (std::int32_t kind = 0; kind < 3; ++kind) {
+        years[static_cast<std::size_t>(kind)] = {
+            &all_month_starts[0][static_cast<std::size_t>(kind)], 12};
+        years[static_cast<std::size_t>(30 + kind)] = {
+            &all_month_starts[1][static_cast<std::size_t>(kind)], 13};
+    }
+    return years;
+}
+inline constexpr std::array<YearOfLength, 33> years_of_length = years_by_length();
+
+// The years whose dates valid_hebrew_day_number_in_line judges: the table holds their new year and
 // the one after it.
 constexpr bool in_table_years(std::int32_t year) {
     return year >= hebrew_new_year::first_year && year < hebrew_new_year::last_year;
@@ -43,15 +63,15 @@ constexpr DayNumber valid_hebrew_day_number_in_line(std::int32_t month, std::int
                                                     std::int32_t year) {
     const std::int32_t new_year = hebrew_new_year::table.of(year);
     const std::int32_t length = hebrew_new_year::table.of(year + 1) - new_year;
-    const bool leap_year = length > 355;
-    const hebrew_days_of_year::MonthStarts& starts =
-        hebrew_days_of_year::all_month_starts[leap_year][length - (leap_year ? 383 : 353)];
-    const std::int32_t months = leap_year ? 13 : 12;
+    const hebrew_days_of_year::YearOfLength& kind =
+        hebrew_days_of_year::years_of_length[static_cast<std::size_t>(length - 353)];
+    const hebrew_days_of_year::MonthStarts& starts = *kind.starts;
+    const std::int32_t months = kind.months;
     if (month > months) {
         return 0;
     }
     // The months in the order of the year: Tishri (7) first, Nisan (1) after the last month.
-    const std::int32_t position = month >= 7 ? month - 7 : months - 7 + month;
+    const std::int32_t position = month - 7 + (month < 7 ? months : 0);
     const std::int32_t day_of_year = starts.start[position] + day;  // 1 for 1 Tishri
     if (day_of_year > starts.start[position + 1]) {
         return 0;

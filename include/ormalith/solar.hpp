@@ -129,35 +129,6 @@ constexpr std::int32_t julian_month_length(std::int32_t month, std::int32_t year
     return solar_arithmetic::month_length(month, is_julian_leap_year(year));
 }
 
-namespace solar_arithmetic {
-
-// The day counts of the dates outside the plain range, with every step checked. Kept out of
-// line, so that the plain count stays small enough to be inlined where dates are converted in
-// bulk.
-[[gnu::noinline]] constexpr DayNumber checked_gregorian_day_number(std::int32_t month,
-                                                                   std::int32_t day,
-                                                                   std::int32_t year) {
-    CheckedInt total = CheckedInt(day) + days_before_month(month, is_gregorian_leap_year(year));
-    CheckedInt y = year;
-    total += CheckedInt(365) * y - 365;
-    total += whole_quotient(y - 1, 4);
-    total -= whole_quotient(y - 1, 100);
-    total += whole_quotient(y - 1, 400);
-    return total.value();
-}
-
-[[gnu::noinline]] constexpr DayNumber checked_julian_day_number(std::int32_t month,
-                                                                std::int32_t day,
-                                                                std::int32_t year) {
-    CheckedInt total = CheckedInt(day) + days_before_month(month, is_julian_leap_year(year));
-    CheckedInt y = year;
-    total += CheckedInt(365) * y - 365;
-    total += whole_quotient(y - 1, 4);
-    return (total - 2).value();
-}
-
-}  // namespace solar_arithmetic
-
 constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t day,
                                               std::int32_t year) {
     if (solar_arithmetic::in_plain_range(month, day, year)) {
@@ -167,7 +138,14 @@ constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t d
         return day + solar_arithmetic::days_before_first[is_gregorian_leap_year(year)][month] +
                days_before_year;
     }
-    return solar_arithmetic::checked_gregorian_day_number(month, day, year);
+    CheckedInt total =
+        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_gregorian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    total -= whole_quotient(y - 1, 100);
+    total += whole_quotient(y - 1, 400);
+    return total.value();
 }
 
 constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
@@ -180,8 +158,34 @@ constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
         return day + solar_arithmetic::days_before_first[is_julian_leap_year(year)][month] +
                days_before_year - 2;
     }
-    return solar_arithmetic::checked_julian_day_number(month, day, year);
+    CheckedInt total =
+        CheckedInt(day) + solar_arithmetic::days_before_month(month, is_julian_leap_year(year));
+    CheckedInt y = year;
+    total += CheckedInt(365) * y - 365;
+    total += whole_quotient(y - 1, 4);
+    return (total - 2).value();
 }
+
+namespace solar_arithmetic {
+
+// The date of a day number near the top of the 32-bit range, once the first day of the next
+// year is known to have a day number. Out of line and reached by a jump, so that the frequent
+// conversions keep no registers for it.
+[[gnu::noinline]] constexpr CalendarDate gregorian_date_near_the_top(CalendarDate date) {
+    check_next_year_countable(
+        date.year, [](std::int32_t next) { return day_number_from_gregorian(1, 1, next); });
+    return date;
+}
+
+[[gnu::noinline]] constexpr CalendarDate julian_date_near_the_top(DayNumber d, CalendarDate date) {
+    // The day count of the Julian dates runs two days behind the day number.
+    static_cast<void>(CheckedInt(d) + 2);
+    check_next_year_countable(date.year,
+                              [](std::int32_t next) { return day_number_from_julian(1, 1, next); });
+    return date;
+}
+
+}  // namespace solar_arithmetic
 
 constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
     // Counted in years that begin on March 1, the leap day is the last day of its year, and the
@@ -210,8 +214,7 @@ constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
     const auto year =
         static_cast<std::int32_t>(400 * cycles + year_of_cycle + (month <= 2 ? 1 : 0));
     if (d > near_the_top) {
-        check_next_year_countable(
-            year, [](std::int32_t next) { return day_number_from_gregorian(1, 1, next); });
+        return solar_arithmetic::gregorian_date_near_the_top(CalendarDate{month, day, year});
     }
     return CalendarDate{month, day, year};
 }
@@ -232,13 +235,12 @@ constexpr CalendarDate julian_from_day_number(DayNumber d) {
     const std::uint32_t years = std::min(rest / 365, 3u);  // [0, 3]
     rest -= years * 365;                                   // [0, 365], the day of the year
     const auto year = static_cast<std::int32_t>(4 * groups + years + 1);
+    const CalendarDate date =
+        solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), years == 3);
     if (d > near_the_top) {
-        // The day count of the Julian dates runs two days behind the day number.
-        static_cast<void>(CheckedInt(d) + 2);
-        check_next_year_countable(
-            year, [](std::int32_t next) { return day_number_from_julian(1, 1, next); });
+        return solar_arithmetic::julian_date_near_the_top(d, date);
     }
-    return solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), years == 3);
+    return date;
 }
 
 constexpr std::int32_t weekday_of(DayNumber d) noexcept {

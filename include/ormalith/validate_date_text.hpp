@@ -40,7 +40,7 @@ DateValidation validate_parsed_date(const CalendarDate& parsed,
 // day.)
 constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar);
 
-// Defined here, so that the solar dates can be judged at compile time.
+// Defined here, so that dates can be judged at compile time.
 constexpr DayNumber valid_day_number(const CalendarDate& parsed, CalendarKind calendar) {
     // The tests of validate_parsed_date in the same order, without the flags.
     const auto [m, d, y] = parsed;

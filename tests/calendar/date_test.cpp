@@ -232,7 +232,15 @@ TEST(TypedDates, OverflowIsTheOneFailure) {
     EXPECT_EQ(GregorianDate(2, 30, 1995).day_number(), GregorianDate(3, 2, 1995).day_number());
 }
 
-// Worked out by the compiler: the solar calendars and the typed dates over them.
+// Worked out by the compiler: the three calendars and the typed dates over them.
+static_assert(convert<CalendarKind::hebrew>(GregorianDate{3, 14, 1995}) ==
+              HebrewDate{13, 12, 5755});
+static_assert(convert<CalendarKind::gregorian>(HebrewDate{8, 28, 13760}) ==
+              GregorianDate{12, 31, 9999});
+static_assert(HebrewDate{13, 5, 5755}.ok() && !HebrewDate{13, 5, 5756}.ok() &&
+              HebrewDate{8, 30, 5756}.ok() && !HebrewDate{8, 30, 5758}.ok());
+static_assert(GregorianDate(yahrzeit_day_number(HebrewDate{8, 30, 5756}, 5758)) ==
+              GregorianDate{11, 29, 1997});
 static_assert(convert<CalendarKind::julian>(GregorianDate{10, 15, 1582}) ==
               JulianDate{10, 5, 1582});
 static_assert(GregorianDate{730120} == GregorianDate{1, 1, 2000});

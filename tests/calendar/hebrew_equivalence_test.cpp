@@ -2,7 +2,7 @@
 // day counts of every year where they are computed without checks, every day of the years
 // that hold Gregorian 01-01-0001 to 12-31-9999, unusual dates into day numbers, and a sample up
 // to the top of the 32-bit range, where both must fail with the overflow failure at the same
-// day.
+// day; and the forms the compiler evaluates against those of the run time.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 
+#include <ormalith/detail/hebrew_arithmetic.hpp>
 #include <ormalith/hebrew.hpp>
 #include <ormalith/solar.hpp>
 
@@ -235,6 +236,55 @@ TEST(HebrewEquivalence, SampleUpToTheTopOfTheRange) {
     }
     for (DayNumber n : {int_max - hebrew_day_count_offset + 1, int_max}) {
         EXPECT_FALSE(outcome_of([&] { return hebrew_from_day_number(n); }).result) << n;
+    }
+}
+
+// The forms the compiler evaluates, which reckon every new year instead of looking it up in
+// the table, called at run time.
+CalendarDate reckoned_date(DayNumber n) {
+    return hebrew_arithmetic::date_from_new_years(
+        n, hebrew_arithmetic::ReckonedNewYears{},
+        hebrew_arithmetic::date_in_year_from_month_starts);
+}
+
+DayNumber reckoned_day_number(std::int32_t month, std::int32_t day, std::int32_t year) {
+    return hebrew_arithmetic::day_number(month, day, year, hebrew_arithmetic::ReckonedNewYears{});
+}
+
+// They give the days of the run time: every day from some years before day 1 to Gregorian
+// 12-31-9999 both ways, the lengths of the years and months of the table's years and beyond,
+// and near the top of the range the same dates and the same first overflow.
+TEST(HebrewEquivalence, CompileTimeFormsGiveTheDaysOfTheRunTime) {
+    const DayNumber last_day = day_number_from_gregorian(12, 31, 9999);
+    FailureBudget budget;
+    for (DayNumber n = -2000; n <= last_day; ++n) {
+        const CalendarDate date = hebrew_from_day_number(n);
+        if (reckoned_date(n) != date || reckoned_day_number(date.month, date.day, date.year) != n) {
+            ADD_FAILURE() << "day " << n << ": " << reckoned_date(n) << ", expected " << date;
+            if (budget.exhausted()) {
+                return;
+            }
+        }
+    }
+    for (std::int32_t year = 3600; year <= 14100; ++year) {
+        const hebrew_arithmetic::ReckonedNewYears reckoned;
+        ASSERT_EQ(hebrew_arithmetic::elapsed_days(year, reckoned), hebrew_elapsed_days(year));
+        ASSERT_EQ(hebrew_arithmetic::year_length(year, reckoned), hebrew_year_length(year));
+        for (std::int32_t month = -1; month <= 14; ++month) {
+            ASSERT_EQ(reckoned_day_number(month, 30, year), day_number_from_hebrew(month, 30, year))
+                << month << " " << year;
+        }
+    }
+    for (DayNumber n : {int_max - hebrew_day_count_offset - 2, int_max - hebrew_day_count_offset,
+                        int_max - hebrew_day_count_offset + 1, int_max}) {
+        const auto run_time = outcome_of([&] { return hebrew_from_day_number(n); });
+        const auto compile_time = outcome_of([&] { return reckoned_date(n); });
+        EXPECT_EQ(compile_time.result, run_time.result) << n;
+    }
+    for (DayNumber n = 2146109800; n <= 2146110000; ++n) {
+        const auto run_time = outcome_of([&] { return hebrew_from_day_number(n); });
+        const auto compile_time = outcome_of([&] { return reckoned_date(n); });
+        ASSERT_EQ(compile_time.result, run_time.result) << n;
     }
 }
 

@@ -209,6 +209,19 @@ INSTANTIATE_TEST_SUITE_P(
                     row_is(10, gregorian_prompt + "12-2_"), bytes(esc), wait_for("Esc - quit"),
                     bytes(esc)},
             0, After::shell_screen, ""},
+        Scenario{
+            "PuTTY's keypad in application mode marks an item and types a date",
+            terminal("xterm", 24),
+            to_the_menu() +
+                std::vector{
+                    bytes(esc + "Os"),
+                    row_is(4, std::string(14, ' ') + "\u221A (3) Gregorian date to Hebrew date."),
+                    bytes(esc + "OM"), wait_for("Enter Gregorian date"),
+                    bytes(esc + "Op" + esc + "Os" + esc + "Om" + esc + "Oq" + esc + "Ot" + esc +
+                          "Om" + esc + "Oq" + esc + "Oy" + esc + "Oy" + esc + "Ou"),
+                    row_is(10, gregorian_prompt + "03-14-1995_   Press <Ent> to continue..."),
+                    bytes(esc), wait_for("Esc - quit"), bytes(esc)},
+            0, After::shell_screen, ""},
         Scenario{"the Linux console in LANG=C: Esc leaves the screen cleared",
                  terminal("linux", 25, "C"), to_the_menu() + std::vector{bytes(esc)}, 0,
                  After::cleared, ""},

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/hebrew_arithmetic.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
 #include <ormalith/hebrew.hpp>
 
@@ -12,40 +13,6 @@ namespace ormalith::hebrew_days_of_year {
 // The month and the day of every day of each of the six kinds of Hebrew year, worked out at
 // compile time, and the conversion out of a day number of the table's years that uses them
 // with the table of new years.
-
-// Where each month of a year begins, in the order of the year (Tishri first), and which month
-// that is; for each of the six kinds of year: common or leap, with 353, 354 or 355 days
-// (383, 384 or 385).
-struct MonthStarts {
-    std::array<std::int32_t, 14> start;  // one past the last month: the year's length
-    std::array<std::int32_t, 13> month;
-};
-
-constexpr MonthStarts month_starts(bool leap_year, std::int32_t cheshvan, std::int32_t kislev) {
-    MonthStarts starts{};
-    const std::int32_t count = leap_year ? 13 : 12;
-    std::int32_t day = 0;
-    for (std::int32_t position = 0; position < count; ++position) {
-        const std::int32_t month = position + 7 <= count ? position + 7 : position + 7 - count;
-        std::int32_t length = month % 2 == 1 ? 30 : 29;
-        if (month == 8) {
-            length = cheshvan;
-        } else if (month == 9) {
-            length = kislev;
-        } else if (month == 12) {
-            length = leap_year ? 30 : 29;
-        } else if (month == 13) {
-            length = 29;
-        }
-        starts.start[position] = day;
-        starts.month[position] = month;
-        day += length;
-    }
-    for (std::int32_t position = count; position < 14; ++position) {
-        starts.start[position] = day;
-    }
-    return starts;
-}
 
 // The month and the day of every day of a year, by the day's place in the year (0 for
 // 1 Tishri): one look-up instead of a search of the month starts. (Kept as two 32-bit numbers,
@@ -74,31 +41,6 @@ inline constexpr std::array<std::array<DaysOfYear, 3>, 2> all_days_of_year = {{
     {days_of_year(false, 29, 29), days_of_year(false, 29, 30), days_of_year(false, 30, 30)},
     {days_of_year(true, 29, 29), days_of_year(true, 29, 30), days_of_year(true, 30, 30)},
 }};
-
-// The month table of the calendar: the length of a month, 29 or 30 days, where Cheshvan and
-// Kislev take the lengths of the kind of year and Adar (Adar-I) has 30 days in a leap year; a
-// month outside 1..13 counts as 30 days. leap_year(), cheshvan() and kislev() are asked only
-// for their own months, so that a month of fixed length needs nothing of its year.
-template <typename LeapYear, typename CheshvanLength, typename KislevLength>
-constexpr std::int32_t month_length_by_table(std::int32_t month, LeapYear leap_year,
-                                             CheshvanLength cheshvan, KislevLength kislev) {
-    switch (month) {
-        case 2:
-        case 4:
-        case 6:
-        case 10:
-        case 13:
-            return 29;
-        case 8:
-            return cheshvan();
-        case 9:
-            return kislev();
-        case 12:
-            return leap_year() ? 30 : 29;
-        default:
-            return 30;
-    }
-}
 
 // The month after a month in the order of the year: the tables above are checked against this
 // and the month table.

@@ -44,9 +44,25 @@ std::string sequence_key_text(std::string_view sequence) {
         std::string_view text;
     };
     static constexpr Named named[] = {
-        {"[A", key::up_arrow},   {"OA", key::up_arrow}, {"[B", key::down_arrow},
-        {"OB", key::down_arrow}, {"[19~", key::f8},     {"[21~", key::f10},
+        {"[A", key::up_arrow},
+        {"OA", key::up_arrow},
+        {"[B", key::down_arrow},
+        {"OB", key::down_arrow},
+        {"[19~", key::f8},
+        {"[21~", key::f10},
         {"OM", key::enter},
+        // The keypad in application mode: its digits and minus are the characters themselves.
+        {"Op", "0"},
+        {"Oq", "1"},
+        {"Or", "2"},
+        {"Os", "3"},
+        {"Ot", "4"},
+        {"Ou", "5"},
+        {"Ov", "6"},
+        {"Ow", "7"},
+        {"Ox", "8"},
+        {"Oy", "9"},
+        {"Om", "-"},
     };
     for (const Named& entry : named) {
         if (entry.sequence == sequence) {

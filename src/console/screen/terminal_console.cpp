@@ -34,6 +34,12 @@ TerminalInput input_of(int kind, wint_t code) {
     return TerminalInput{kind == KEY_CODE_YES, static_cast<std::uint32_t>(code)};
 }
 
+// The keypad's digits and minus in application mode.
+constexpr const char* keypad_application_sequences[] = {
+    "\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu",
+    "\x1bOv", "\x1bOw", "\x1bOx", "\x1bOy", "\x1bOm",
+};
+
 bool is_resize(const TerminalInput& input) {
     return input.is_key_code && input.code == KEY_RESIZE;
 }
@@ -78,6 +84,16 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8)
     curses.noecho();
     curses.nonl();
     curses.keypad(curses.standard_screen(), TRUE);
+    // keypad() also puts the keypad in application mode, where PuTTY, for one, sends every
+    // keypad key as a sequence, NumLock or not. The terminal description names some of them
+    // after their places on the keypad, not their digits (KEY_A1 is 1 on vt100, 7 on xterm):
+    // handed over as bytes, each is read by the key decoder as the digit or minus it is.
+    for (const char* keypad_key : keypad_application_sequences) {
+        const int code = curses.key_defined(keypad_key);
+        if (code > 0) {
+            curses.keyok(code, FALSE);
+        }
+    }
     curses.curs_set(0);
     if (curses.has_colors()) {
         curses.start_color();

@@ -31,8 +31,10 @@ inline constexpr const char* terminfo_library_file = "libtinfo.so.6";
 #define ORMALITH_CURSES_FUNCTIONS(X)                                                              \
     X(newterm)                                                                                    \
     X(set_term)                                                                                   \
-    X(delscreen) X(endwin) X(isendwin) X(use_env) X(use_tioctl) X(resizeterm) X(is_term_resized)  \
-        X(cbreak) X(nocbreak) X(raw) X(noraw) X(echo) X(noecho) X(nl) X(nonl) X(keypad) X(meta)   \
+    X(delscreen)                                                                                  \
+    X(endwin)                                                                                     \
+    X(isendwin) X(use_env) X(use_tioctl) X(resizeterm) X(is_term_resized) X(cbreak) X(nocbreak)   \
+        X(raw) X(noraw) X(echo) X(noecho) X(nl) X(nonl) X(keypad) X(key_defined) X(keyok) X(meta) \
             X(nodelay) X(notimeout) X(intrflush) X(wtimeout) X(set_escdelay) X(curs_set)          \
                 X(def_prog_mode) X(reset_prog_mode) X(def_shell_mode) X(reset_shell_mode)         \
                     X(has_colors) X(start_color) X(use_default_colors) X(init_pair) X(wattr_set)  \

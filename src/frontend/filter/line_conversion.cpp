@@ -1,6 +1,7 @@
 #include "frontend/filter/line_conversion.hpp"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -297,6 +298,28 @@ std::int32_t two_digits(const char* p) {
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
 
+// A word of the 8 bytes, in memory order.
+constexpr std::uint64_t word_of(const std::array<char, 8>& bytes) {
+    return std::bit_cast<std::uint64_t>(bytes);
+}
+
+// Whether the 10 bytes at p are two digits, the separator, two digits, the separator and four
+// digits: the first 8 compared at once (a byte from 0x30 to 0x39 has the high half 3, and
+// stays below 0x40 when 6 is added).
+bool plain_date_form(const char* p, char separator) {
+    constexpr std::uint64_t separators = word_of({0, 0, '\xFF', 0, 0, '\xFF', 0, 0});
+    constexpr std::uint64_t zeros = word_of({0, 0, '0', 0, 0, '0', 0, 0});
+    constexpr std::uint64_t high_halves = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t threes = 0x3030303030303030;
+    constexpr std::uint64_t sixes = 0x0606060606060606;
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    const std::uint64_t expected_separators = word_of({0, 0, separator, 0, 0, separator, 0, 0});
+    const std::uint64_t digits = (word & ~separators) | zeros;
+    return (word & separators) == expected_separators && (digits & high_halves) == threes &&
+           ((digits + sixes) & high_halves) == threes && is_digit(p[8]) && is_digit(p[9]);
+}
+
 // The number that the number reading gives for a text of digits and blanks, read up to the
 // first character that cannot continue a number (or, with blank_ends, up to the first blank):
 // false where the full reading is needed, for a sign, a decimal point or an exponent that may
@@ -336,9 +359,7 @@ bool small_number_value(const char* text, std::size_t size, bool blank_ends, std
 // other text.
 bool read_small_date(const char* p, std::size_t size, char separator, CalendarDate& date) {
     // mm-dd-yyyy, then a blank or the end: the form of nearly every date.
-    if (size >= 10 && (size == 10 || p[10] == ' ') && p[2] == separator && p[5] == separator &&
-        is_digit(p[0]) && is_digit(p[1]) && is_digit(p[3]) && is_digit(p[4]) && is_digit(p[6]) &&
-        is_digit(p[7]) && is_digit(p[8]) && is_digit(p[9])) {
+    if (size >= 10 && (size == 10 || p[10] == ' ') && plain_date_form(p, separator)) {
         date = CalendarDate{two_digits(p), two_digits(p + 3),
                             two_digits(p + 6) * 100 + two_digits(p + 8)};
         return true;

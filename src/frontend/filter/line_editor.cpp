@@ -135,7 +135,11 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
             }
             return EditResult::editing;
         case State::after_ss3:
-            state_ = State::typing;
+            // One byte ends it; the modifier digits some terminals put before it (Konsole's
+            // Shift+F1 is Esc O 2 P) do not.
+            if (byte < 0x30 || byte > 0x3F) {
+                state_ = State::typing;
+            }
             return EditResult::editing;
         case State::typing:
             break;
@@ -187,8 +191,11 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
 }
 
 void LineEditor::take_lone_escape(std::string& echo) {
+    const bool lone_escape = state_ == State::after_escape;
     state_ = State::typing;
-    clear_line(echo);
+    if (lone_escape) {
+        clear_line(echo);
+    }
 }
 
 void LineEditor::take_text_byte(unsigned char byte) {

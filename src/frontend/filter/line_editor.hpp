@@ -52,9 +52,11 @@ class LineEditor {
     // After line_full: whether the byte is still to be taken, as the first of the next line.
     bool byte_left_over() const { return byte_left_over_; }
 
-    // An Esc has come with nothing after it yet: if nothing follows soon, it was the Esc key.
-    bool escape_waiting() const { return state_ == State::after_escape; }
-    // Nothing followed the Esc: it clears the line.
+    // An Esc, or the start of an escape sequence, has come with nothing after it yet: if
+    // nothing follows soon, it was the Esc key, or a sequence that ends there.
+    bool escape_waiting() const { return state_ != State::typing; }
+    // Nothing followed: a lone Esc clears the line; a sequence cut short is over, and the next
+    // byte is typed.
     void take_lone_escape(std::string& echo);
 
     // The window is now this wide, and the terminal has wrapped the line's rows anew: the

@@ -131,6 +131,11 @@ TEST(KeyDecoding, TerminalBytesBecomeKeyTexts) {
          {up, down, up, down}},
         {"F8 and F10 of xterm as bytes", {bytes(esc + "[19~" + esc + "[21~")}, {f8, f10}},
         {"keypad Enter as bytes", {bytes(esc + "OM")}, {enter}},
+        // The calculator puts the keypad in application mode; PuTTY then sends every keypad key
+        // as a sequence, NumLock or not.
+        {"keypad digits and minus in application mode",
+         {bytes(esc + "Op" + esc + "Oq" + esc + "Ot" + esc + "Oy" + esc + "Om")},
+         {"0", "1", "4", "9", "-"}},
         {"keys ncurses recognised",
          {key_code(KEY_UP), key_code(KEY_F(8)), key_code(KEY_F(1))},
          {up, f8, unknown}},

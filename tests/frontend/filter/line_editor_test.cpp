@@ -28,7 +28,8 @@ struct Typed {
     std::string echo;
 };
 
-// Types the keys (a lone Esc is written "\x1b!") and stops at the first key that ends the line.
+// Types the keys (a lone Esc is written "\x1b!"; a "!" inside an escape sequence is a pause
+// there) and stops at the first key that ends the line.
 Typed type(LineEditor& editor, const std::string& keys) {
     Typed typed;
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -37,6 +38,10 @@ Typed type(LineEditor& editor, const std::string& keys) {
             EXPECT_TRUE(editor.escape_waiting());
             editor.take_lone_escape(typed.echo);
             ++i;
+            continue;
+        }
+        if (keys[i] == '!' && editor.escape_waiting()) {
+            editor.take_lone_escape(typed.echo);
             continue;
         }
         typed.result = editor.take(static_cast<unsigned char>(keys[i]), typed.echo);
@@ -128,11 +133,17 @@ std::vector<EditorCase> editor_cases() {
          "garbage\r" + clear_row + "ok"},
         {"arrow_keys_are_ignored", "a\x1b[Db\x1bOAc\x1b[3~\r", EditResult::line_done, "abc", "abc"},
         {"alt_key_is_ignored", "a\x1bxb\r", EditResult::line_done, "ab", "ab"},
+        // Konsole's Shift+F1 and an old Ctrl+Up: SS3 with a modifier before its letter.
+        {"ss3_keys_with_a_modifier_are_ignored", "a\x1bO2Pb\x1bO5Ac\r", EditResult::line_done,
+         "abc", "abc"},
         {"linux_console_function_keys_are_ignored", "a\x1b[[Ab\x1b[[Ec\r", EditResult::line_done,
          "abc", "abc"},
         // PuTTY and rxvt send Alt with a special key as Esc and the key's sequence.
         {"alt_with_an_arrow_or_function_key_is_ignored", "a\x1b\x1b[Ab\x1b\x1bOPc\x1b\x1b[1;5Dd\r",
          EditResult::line_done, "abcd", "abcd"},
+        // rxvt's Shift+F3 ends in "$", which is no final byte: the pause after it ends it.
+        {"a_sequence_cut_short_by_a_pause_keeps_the_line_and_the_next_key", "ab\x1b[25$!c\r",
+         EditResult::line_done, "abc", "abc"},
         {"alt_esc_is_ignored",
          "a\x1b\x1b"
          "b\r",

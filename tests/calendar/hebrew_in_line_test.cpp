@@ -1,0 +1,42 @@
+// The filter's judgement of a Hebrew date of the table's years in a few look-ups against the
+// date validation (the year's months, the month's days, day 1 and later): the same day number
+// or the same refusal for every month from 1 to 13 and every day from 1 to 30 of every year
+// the table judges, the impossible days and months among them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include <ormalith/hebrew_in_line.hpp>
+#include <ormalith/validate_date_text.hpp>
+
+namespace ormalith {
+namespace {
+
+TEST(HebrewInLine, JudgesEveryDateOfTheTableYearsAsTheValidationDoes) {
+    int mismatches = 0;
+    for (std::int32_t year = hebrew_new_year::first_year; year < hebrew_new_year::last_year;
+         ++year) {
+        ASSERT_TRUE(hebrew_days_of_year::in_table_years(year));
+        for (std::int32_t month = 1; month <= 13; ++month) {
+            for (std::int32_t day = 1; day <= 30; ++day) {
+                const DayNumber expected =
+                    valid_day_number(CalendarDate{month, day, year}, CalendarKind::hebrew);
+                const DayNumber found = valid_hebrew_day_number_in_line(month, day, year);
+                if (found != expected && ++mismatches <= 10) {
+                    ADD_FAILURE() << month << "-" << day << "-" << year << ": " << found
+                                  << " instead of " << expected;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(HebrewInLine, TheTableYearsEndWhereTheTableDoes) {
+    EXPECT_FALSE(hebrew_days_of_year::in_table_years(hebrew_new_year::first_year - 1));
+    EXPECT_FALSE(hebrew_days_of_year::in_table_years(hebrew_new_year::last_year));
+}
+
+}  // namespace
+}  // namespace ormalith
