@@ -109,6 +109,11 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
     switch (state_) {
         case State::after_escape:
             // Esc and a key at once is a sequence of a special key or Alt+key, not the Esc key.
+            if (expected_sequence_length(byte) > 1) {
+                state_ = State::in_alt_character;
+                alt_character_bytes_left_ = expected_sequence_length(byte) - 1;
+                return EditResult::editing;
+            }
             state_ = byte == '['      ? State::after_csi
                      : byte == 'O'    ? State::after_ss3
                      : byte == escape ? State::after_two_escapes
@@ -121,6 +126,15 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
                 return EditResult::editing;
             }
             state_ = State::typing;  // Alt+Esc, ignored; the byte is typed
+            break;
+        case State::in_alt_character:
+            if (is_continuation(byte)) {
+                if (--alt_character_bytes_left_ == 0) {
+                    state_ = State::typing;
+                }
+                return EditResult::editing;
+            }
+            state_ = State::typing;  // a broken character: the byte is typed
             break;
         case State::after_csi:
             if (byte == '[') {
@@ -135,7 +149,11 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
             }
             return EditResult::editing;
         case State::after_ss3:
-            state_ = State::typing;
+            // One byte ends it; the modifier digits some terminals put before it (Konsole's
+            // Shift+F1 is Esc O 2 P) do not.
+            if (byte < 0x30 || byte > 0x3F) {
+                state_ = State::typing;
+            }
             return EditResult::editing;
         case State::typing:
             break;

@@ -79,8 +79,17 @@ class LineEditor {
 
   private:
     // after_csi: just after Esc [, where a second [ starts a Linux console function key (one
-    // more byte); after_two_escapes: Esc Esc, Alt with Esc or with a special key's sequence.
-    enum class State { typing, after_escape, after_two_escapes, after_csi, in_sequence, after_ss3 };
+    // more byte); after_two_escapes: Esc Esc, Alt with Esc or with a special key's sequence;
+    // in_alt_character: the rest of a UTF-8 character typed with Alt.
+    enum class State {
+        typing,
+        after_escape,
+        after_two_escapes,
+        after_csi,
+        in_sequence,
+        after_ss3,
+        in_alt_character
+    };
 
     void take_text_byte(unsigned char byte);
     void queue_pending_as_single_bytes();
@@ -113,6 +122,7 @@ class LineEditor {
     bool after_carriage_return_ = false;
     bool byte_left_over_ = false;
     State state_ = State::typing;
+    std::size_t alt_character_bytes_left_ = 0;  // in_alt_character
 };
 
 }  // namespace ormalith

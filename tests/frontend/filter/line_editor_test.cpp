@@ -133,6 +133,12 @@ std::vector<EditorCase> editor_cases() {
          "garbage\r" + clear_row + "ok"},
         {"arrow_keys_are_ignored", "a\x1b[Db\x1bOAc\x1b[3~\r", EditResult::line_done, "abc", "abc"},
         {"alt_key_is_ignored", "a\x1bxb\r", EditResult::line_done, "ab", "ab"},
+        // Konsole's Shift+F1 and an old Ctrl+Up: SS3 with a modifier before its letter.
+        {"ss3_keys_with_a_modifier_are_ignored", "a\x1bO2Pb\x1bO5Ac\r", EditResult::line_done,
+         "abc", "abc"},
+        // The whole character goes with Alt, none of its bytes into the line.
+        {"alt_with_a_non_ascii_character_is_ignored", "a\x1b" + e_acute + "b\x1b" + emoji + "c\r",
+         EditResult::line_done, "abc", "abc"},
         {"linux_console_function_keys_are_ignored", "a\x1b[[Ab\x1b[[Ec\r", EditResult::line_done,
          "abc", "abc"},
         // PuTTY and rxvt send Alt with a special key as Esc and the key's sequence.
