@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,6 +51,9 @@ class TmuxSession {
     }
     ~TmuxSession() {
         kill_server();
+        // A server that ended on its own (its last window closed) leaves its socket file.
+        std::error_code ignored;
+        std::filesystem::remove(socket_path(), ignored);
         if (owns_directory_ && !directory_.empty()) {
             std::filesystem::remove_all(directory_);
         }
@@ -68,6 +72,12 @@ class TmuxSession {
         return run_shell("tmux -u -f /dev/null -L " + socket_ + " " + arguments);
     }
     void kill_server() const { tmux("kill-server"); }
+    // Where tmux keeps the server's socket for -L.
+    std::string socket_path() const {
+        const char* base = std::getenv("TMUX_TMPDIR");
+        return std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/tmux-" +
+               std::to_string(::getuid()) + "/" + socket_;
+    }
 
     // tmux key names (Enter, Escape, M-m, C-c) or literal text.
     void send_keys(const std::string& keys) const { tmux("send-keys -t " + name_ + " " + keys); }
