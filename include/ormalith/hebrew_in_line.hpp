@@ -54,9 +54,20 @@ constexpr bool in_table_years(std::int32_t year) {
 
 }  // namespace hebrew_days_of_year
 
+// The years whose dates valid_hebrew_day_number_in_line below judges.
+constexpr bool hebrew_year_judged_in_line(std::int32_t year) {
+    return hebrew_days_of_year::in_table_years(year);
+}
+
+// is_hebrew_leap_year for a year of a date hebrew_from_day_number_in_line gives: such a year
+// lies below 6 million, so seven times it cannot overflow and needs no check.
+constexpr bool is_hebrew_leap_year_in_line(std::int32_t year) {
+    return hebrew_new_year::is_leap(year);
+}
+
 // The day number of a Hebrew date when the date is valid: its year has the month, the month
 // has the day, and it lies on or after day 1; else 0. For a month from 1 to 13 and a day from
-// 1 to 30 of a year for which hebrew_days_of_year::in_table_years holds. The same judgement
+// 1 to 30 of a year for which hebrew_year_judged_in_line holds. The same judgement
 // as the date validation makes with hebrew_months_in_year, hebrew_month_length and
 // day_number_from_hebrew, in a few look-ups.
 constexpr DayNumber valid_hebrew_day_number_in_line(std::int32_t month, std::int32_t day,

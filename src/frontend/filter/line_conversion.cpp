@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <ormalith/detail/hebrew_new_year.hpp>
 #include <ormalith/hebrew_in_line.hpp>
 #include <ormalith/numeric_date_text.hpp>
 #include <ormalith/parse_date_text.hpp>
@@ -506,7 +505,7 @@ char* write_long_solar_date(char* out, const CalendarDate& date) {
 
 // "Tishri 1, 5755": the name, the day and the year, each number after a blank.
 char* write_long_hebrew_date(char* out, const CalendarDate& date) {
-    const bool adar_one = (date.month == 12) & hebrew_new_year::is_leap(date.year);
+    const bool adar_one = (date.month == 12) & is_hebrew_leap_year_in_line(date.year);
     out = write_name(out,
                      hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)]);
     *out++ = ' ';
@@ -547,7 +546,7 @@ std::size_t long_solar_length(const CalendarDate& date) {
 }
 
 std::size_t long_hebrew_length(const CalendarDate& date) {
-    const bool adar_one = (date.month == 12) & hebrew_new_year::is_leap(date.year);
+    const bool adar_one = (date.month == 12) & is_hebrew_leap_year_in_line(date.year);
     return hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)].length + 3 +
            day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 1);
 }
@@ -584,7 +583,7 @@ DayNumber LineConversion::valid_day_number_of(const CalendarDate& date) const {
             }
             break;
         case CalendarKind::hebrew:
-            if (m >= 1 && m <= 13 && d >= 1 && d <= 30 && hebrew_days_of_year::in_table_years(y)) {
+            if (m >= 1 && m <= 13 && d >= 1 && d <= 30 && hebrew_year_judged_in_line(y)) {
                 return valid_hebrew_day_number_in_line(m, d, y);
             }
             break;
