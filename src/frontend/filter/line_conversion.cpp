@@ -5,10 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include <ormalith/hebrew_in_line.hpp>
 #include <ormalith/numeric_date_text.hpp>
 #include <ormalith/parse_date_text.hpp>
@@ -16,6 +12,7 @@
 #include <ormalith/solar.hpp>
 #include <ormalith/validate_date_text.hpp>
 
+#include "console/output/byte_scan.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "console/output/utf8_text.hpp"
 #include "datetext/program_state.hpp"
@@ -136,51 +133,6 @@ class BuiltOutput {
     std::size_t column_ = 0;
     bool terminal_;
 };
-
-// The marks of 64 bytes of a text: separators, blanks, the rare bytes (control characters,
-// among them CR, LF and tab, which end a line's view, and the comma and the double quote, which
-// the field rules look at) and the bytes of 0x80 and above; with copy the bytes are copied to
-// out. Without a branch inside, 16 bytes at a time where the processor has SSE2.
-struct WordMarks {
-    std::uint64_t separators = 0;
-    std::uint64_t blanks = 0;
-    std::uint64_t rare = 0;
-    std::uint64_t high_bytes = 0;
-};
-
-[[gnu::always_inline]] inline WordMarks mark_word(const char* text, char* out, bool copy) {
-    WordMarks marks;
-#ifdef __SSE2__
-    for (std::size_t b = 0; b < 4; ++b) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * b));
-        if (copy) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * b), v);
-        }
-        auto equal = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-        auto bits = [b](__m128i m) {
-            return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(m))} << (16 * b);
-        };
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-        marks.separators |= bits(_mm_or_si128(equal('-'), equal('/')));
-        marks.blanks |= bits(equal(' '));
-        marks.rare |= bits(_mm_or_si128(control, _mm_or_si128(equal(','), equal('"'))));
-        marks.high_bytes |= bits(v);
-    }
-#else
-    if (copy) {
-        std::memcpy(out, text, 64);
-    }
-    for (std::size_t i = 0; i < 64; ++i) {
-        const char c = text[i];
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        marks.separators |= c == '-' || c == '/' ? bit : 0;
-        marks.blanks |= c == ' ' ? bit : 0;
-        marks.rare |= static_cast<unsigned char>(c) < 0x20 || c == ',' || c == '"' ? bit : 0;
-        marks.high_bytes |= static_cast<unsigned char>(c) >= 0x80 ? bit : 0;
-    }
-#endif
-    return marks;
-}
 
 // The bits of a word's bytes that lie before `bytes` bytes from its start.
 std::uint64_t first_bits(std::size_t bytes) {

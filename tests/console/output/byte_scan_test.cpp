@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -118,6 +119,36 @@ TEST(ByteScan, StopsAtTheFirstOfSeveralSoughtBytes) {
             text[first] = '/';
             text[second] = '-';
             EXPECT_EQ((ormalith::find_any_byte<'-', '/'>(text.data(), text.size())), first);
+        }
+    }
+}
+
+// Every byte value at every place of a 64-byte word, among bytes of every other value: each
+// mark holds exactly the places of its bytes, and the copy holds the word.
+TEST(ByteScan, MarksEveryByteOfAWordByItsKind) {
+    for (unsigned value = 0; value < 256; ++value) {
+        for (std::size_t place = 0; place < 64; ++place) {
+            char text[64];
+            for (std::size_t i = 0; i < 64; ++i) {
+                text[i] = static_cast<char>((value + 1 + 37 * i) % 256);
+            }
+            text[place] = static_cast<char>(value);
+            char copy[64] = {};
+            const ormalith::WordMarks marks = ormalith::mark_word(text, copy, true);
+            EXPECT_EQ(std::string(copy, 64), std::string(text, 64));
+            ormalith::WordMarks expected;
+            for (std::size_t i = 0; i < 64; ++i) {
+                const auto b = static_cast<unsigned char>(text[i]);
+                const std::uint64_t bit = std::uint64_t{1} << i;
+                expected.separators |= b == '-' || b == '/' ? bit : 0;
+                expected.blanks |= b == ' ' ? bit : 0;
+                expected.rare |= b < 0x20 || b == ',' || b == '"' ? bit : 0;
+                expected.high_bytes |= b >= 0x80 ? bit : 0;
+            }
+            ASSERT_EQ(marks.separators, expected.separators) << value << " at " << place;
+            ASSERT_EQ(marks.blanks, expected.blanks) << value << " at " << place;
+            ASSERT_EQ(marks.rare, expected.rare) << value << " at " << place;
+            ASSERT_EQ(marks.high_bytes, expected.high_bytes) << value << " at " << place;
         }
     }
 }
