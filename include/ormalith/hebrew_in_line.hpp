@@ -20,31 +20,60 @@ inline CalendarDate hebrew_from_day_number_in_line(DayNumber n) {
 
 namespace hebrew_days_of_year {
 
-// Where the months of each of the six kinds of year begin, indexed as all_days_of_year.
-inline constexpr std::array<std::array<MonthStarts, 3>, 2> all_month_starts = {{
-    {month_starts(false, 29, 29), month_starts(false, 29, 30), month_starts(false, 30, 30)},
-    {month_starts(true, 29, 29), month_starts(true, 29, 30), month_starts(true, 30, 30)},
-}};
+// A month of a kind of year as the judgement below needs it: the day number of the day before
+// its 1st less the year's new-year day count (so the new year and the day give the date's day
+// number in two additions), and its length, 0 for a
+// month the kind of year does not have (every day then fails the length check).
+struct MonthInYear {
+    std::int32_t day_zero_less_new_year;
+    std::int32_t length;
+};
+using MonthsOfKind = std::array<MonthInYear, 14>;  // by the month's number, 1 to 13
 
-// By the length of a year, 353 to 385 days: where its months begin, and how many months it has
-// (none for the lengths no year has). Looked up, so that the kind of year takes no branch:
-// leap years come 7 in 19, and a branch on them would be mispredicted often.
-struct YearOfLength {
-    const MonthStarts* starts;
-    std::int32_t months;
+constexpr MonthsOfKind months_of_kind(bool leap_year, std::int32_t cheshvan, std::int32_t kislev) {
+    const MonthStarts starts = month_starts(leap_year, cheshvan, kislev);
+    MonthsOfKind months{};
+    for (std::int32_t position = 0; position < (leap_year ? 13 : 12); ++position) {
+        months[static_cast<std::size_t>(starts.month[position])] = {
+            starts.start[position] - hebrew_day_count_offset,
+            starts.start[position + 1] - starts.start[position]};
+    }
+    return months;
+}
+
+// The six kinds of year: 353, 354, 355, 383, 384 and 385 days.
+inline constexpr std::array<MonthsOfKind, 6> months_of_kinds = {
+    months_of_kind(false, 29, 29), months_of_kind(false, 29, 30), months_of_kind(false, 30, 30),
+    months_of_kind(true, 29, 29),  months_of_kind(true, 29, 30),  months_of_kind(true, 30, 30),
 };
 
-constexpr std::array<YearOfLength, 33> years_by_length() {
-    std::array<YearOfLength, 33> years{};
-    for (std::int32_t kind = 0; kind < 3; ++kind) {
-        years[static_cast<std::size_t>(kind)] = {
-            &all_month_starts[0][static_cast<std::size_t>(kind)], 12};
-        years[static_cast<std::size_t>(30 + kind)] = {
-            &all_month_starts[1][static_cast<std::size_t>(kind)], 13};
+// The index into months_of_kinds of a year of 353 to 355 or 383 to 385 days.
+constexpr std::int32_t kind_of_length(std::int32_t length) {
+    return length < 383 ? length - 353 : length - 383 + 3;
+}
+
+// Each year of the new-year table but the last, in one word: its new-year day count times 8
+// plus its kind. One load gives both, so the month's look-up follows the year's at once (the
+// counts stay below 2^28).
+
+struct YearWords {
+    std::array<std::uint32_t, hebrew_new_year::last_year - hebrew_new_year::first_year> word;
+};
+
+constexpr YearWords make_year_words() {
+    YearWords years{};
+    for (std::int32_t year = hebrew_new_year::first_year; year < hebrew_new_year::last_year;
+         ++year) {
+        const std::int32_t new_year = hebrew_new_year::table.of(year);
+        const std::int32_t length = hebrew_new_year::table.of(year + 1) - new_year;
+        years.word[static_cast<std::size_t>(year - hebrew_new_year::first_year)] =
+            static_cast<std::uint32_t>(new_year) * 8 +
+            static_cast<std::uint32_t>(kind_of_length(length));
     }
     return years;
 }
-inline constexpr std::array<YearOfLength, 33> years_of_length = years_by_length();
+inline constexpr YearWords year_words = make_year_words();
+static_assert(hebrew_new_year::table.of(hebrew_new_year::last_year) < (1 << 28));
 
 // The years whose dates valid_hebrew_day_number_in_line judges: the table holds their new year and
 // the one after it.
@@ -72,22 +101,15 @@ constexpr bool is_hebrew_leap_year_in_line(std::int32_t year) {
 // day_number_from_hebrew, in a few look-ups.
 constexpr DayNumber valid_hebrew_day_number_in_line(std::int32_t month, std::int32_t day,
                                                     std::int32_t year) {
-    const std::int32_t new_year = hebrew_new_year::table.of(year);
-    const std::int32_t length = hebrew_new_year::table.of(year + 1) - new_year;
-    const hebrew_days_of_year::YearOfLength& kind =
-        hebrew_days_of_year::years_of_length[static_cast<std::size_t>(length - 353)];
-    const hebrew_days_of_year::MonthStarts& starts = *kind.starts;
-    const std::int32_t months = kind.months;
-    if (month > months) {
+    const std::uint32_t word =
+        hebrew_days_of_year::year_words
+            .word[static_cast<std::size_t>(year - hebrew_new_year::first_year)];
+    const hebrew_days_of_year::MonthInYear& of_month =
+        hebrew_days_of_year::months_of_kinds[word % 8][static_cast<std::size_t>(month)];
+    if (day > of_month.length) {
         return 0;
     }
-    // The months in the order of the year: Tishri (7) first, Nisan (1) after the last month.
-    const std::int32_t position = month - 7 + (month < 7 ? months : 0);
-    const std::int32_t day_of_year = starts.start[position] + day;  // 1 for 1 Tishri
-    if (day_of_year > starts.start[position + 1]) {
-        return 0;
-    }
-    const DayNumber n = new_year + day_of_year - hebrew_day_count_offset;
+    const DayNumber n = static_cast<std::int32_t>(word / 8) + of_month.day_zero_less_new_year + day;
     return n >= 1 ? n : 0;
 }
 
