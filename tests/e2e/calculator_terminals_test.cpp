@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/terminal_setup_session.hpp"
+#include "support/process_status.hpp"
 
 namespace ormalith::testing {
 namespace {
@@ -302,30 +303,6 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
-
-// Seconds of processor time the process has used, or -1 once it is gone.
-double processor_seconds(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    if (text.empty()) {
-        return -1;
-    }
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number >= 14) {
-            ticks += std::stol(field);
-        }
-    }
-    return static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
-bool is_gone(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    return text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
-}
 
 TEST(CalculatorTerminals, ATerminalThatDisappearsWithoutAHangUpEndsTheCalculator) {
     TerminalSetup setup = terminal("xterm-256color", 24);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "e2e/calculator_tmux_session.hpp"
+#include "support/process_status.hpp"
 
 namespace ormalith::testing {
 namespace {
@@ -23,22 +24,6 @@ std::string today_text() {
     char text[16];
     std::strftime(text, sizeof text, "%m-%d-%Y", &local);
     return text;
-}
-
-// Seconds of processor time the process has used so far.
-double processor_seconds(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // Fields after the command name in parentheses; utime and stime are fields 14 and 15.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number >= 14) {
-            ticks += std::stol(field);
-        }
-    }
-    return static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 void start_at_the_menu(const CalculatorTmuxSession& session) {
