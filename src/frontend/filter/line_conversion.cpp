@@ -42,7 +42,7 @@ struct LineConversion::LineMarks {
     static constexpr std::size_t words = (LineConversion::longest_text + 63) / 64;
     std::uint64_t separators[words];  // "-" and "/"
     std::uint64_t blanks[words];
-    std::uint64_t rare[words];  // control characters, "," and the double quote
+    std::uint64_t rare[words];  // "," and the double quote
 };
 
 namespace {
@@ -156,15 +156,10 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
     }
 }
 
-bool ends_line_view(char c) {
-    return c == '\r' || c == '\n' || c == '\t';
-}
-
 // Finds the line at the start of a view of `size` bytes (followed by at least 63 readable
 // bytes), marks its bytes and copies them to out, in the same pass: the line's length, or
 // `size` when no CR or LF ends it within the view, or `size` + 1 when a tab comes first. ascii
-// tells whether
-// the line's bytes are all below 0x80.
+// tells whether the line's bytes are all below 0x80.
 [[gnu::always_inline]] inline std::size_t mark_line_in_view(const char* text, std::size_t size,
                                                             char* out,
                                                             LineConversion::LineMarks& marks,
@@ -173,14 +168,8 @@ bool ends_line_view(char c) {
     for (std::size_t w = 0; 64 * w < size; ++w) {
         const WordMarks word = mark_word(text + 64 * w, out + 64 * w, true);
         const std::uint64_t in_view = first_bits(size - 64 * w);
-        // The first CR, LF or tab among the rare bytes; other control characters are text.
-        std::uint64_t rare = word.rare & in_view;
-        while (rare != 0 &&
-               !ends_line_view(text[64 * w + static_cast<std::size_t>(__builtin_ctzll(rare))])) {
-            rare &= rare - 1;
-        }
-        if (rare != 0) {
-            const auto end = static_cast<std::size_t>(__builtin_ctzll(rare));
+        if (const std::uint64_t ends = word.line_ends & in_view) {
+            const auto end = static_cast<std::size_t>(__builtin_ctzll(ends));
             const std::uint64_t keep = first_bits(end);
             keep_marks(marks, w, word, keep);
             ascii = (high_bytes | (word.high_bytes & keep)) == 0;

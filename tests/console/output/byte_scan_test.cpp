@@ -142,11 +142,13 @@ TEST(ByteScan, MarksEveryByteOfAWordByItsKind) {
                 const std::uint64_t bit = std::uint64_t{1} << i;
                 expected.separators |= b == '-' || b == '/' ? bit : 0;
                 expected.blanks |= b == ' ' ? bit : 0;
-                expected.rare |= b < 0x20 || b == ',' || b == '"' ? bit : 0;
+                expected.line_ends |= b == '\r' || b == '\n' || b == '\t' ? bit : 0;
+                expected.rare |= b == ',' || b == '"' ? bit : 0;
                 expected.high_bytes |= b >= 0x80 ? bit : 0;
             }
             ASSERT_EQ(marks.separators, expected.separators) << value << " at " << place;
             ASSERT_EQ(marks.blanks, expected.blanks) << value << " at " << place;
+            ASSERT_EQ(marks.line_ends, expected.line_ends) << value << " at " << place;
             ASSERT_EQ(marks.rare, expected.rare) << value << " at " << place;
             ASSERT_EQ(marks.high_bytes, expected.high_bytes) << value << " at " << place;
         }
