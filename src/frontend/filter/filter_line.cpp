@@ -63,14 +63,6 @@ LineOutcome FilterLineCycle::convert_next_line(LineReader& reader, InputLine& li
             }
             return converted.run_ended ? LineOutcome::run_ended : LineOutcome::converted;
         }
-        LineToConvert to_convert;
-        bool ascii = false;
-        std::size_t expanded = 0;
-        if (in_view.tab && reader.take_line_expanding_tabs(padded_.data(), expanded,
-                                                           to_convert.characters, ascii)) {
-            to_convert.text = std::string_view(padded_.data(), expanded);
-            return convert(to_convert) ? LineOutcome::converted : LineOutcome::run_ended;
-        }
     }
     if (!reader.read_line(line)) {
         return LineOutcome::input_ended;

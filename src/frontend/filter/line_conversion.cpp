@@ -1,5 +1,6 @@
 #include "frontend/filter/line_conversion.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -157,9 +158,9 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
 }
 
 // Finds the line at the start of a view of `size` bytes (followed by at least 63 readable
-// bytes), marks its bytes and copies them to out, in the same pass: the line's length, or
-// `size` when no CR or LF ends it within the view, or `size` + 1 when a tab comes first. ascii
-// tells whether the line's bytes are all below 0x80.
+// bytes), marks its bytes and copies them to out, in the same pass: the index of the first CR,
+// LF or tab, or `size` when there is none in the view. ascii tells whether the bytes before it
+// are all below 0x80.
 [[gnu::always_inline]] inline std::size_t mark_line_in_view(const char* text, std::size_t size,
                                                             char* out,
                                                             LineConversion::LineMarks& marks,
@@ -173,8 +174,7 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
             const std::uint64_t keep = first_bits(end);
             keep_marks(marks, w, word, keep);
             ascii = (high_bytes | (word.high_bytes & keep)) == 0;
-            const std::size_t length = 64 * w + end;
-            return text[length] == '\t' ? size + 1 : length;
+            return 64 * w + end;
         }
         keep_marks(marks, w, word, in_view);
         high_bytes |= word.high_bytes & in_view;
@@ -564,13 +564,66 @@ LineConversion::InView LineConversion::convert_in_view(const char* text, std::si
     bool ascii = false;
     const std::size_t in_view = size < longest_in_view ? size : longest_in_view;
     const std::size_t length = mark_line_in_view(text, in_view, out, marks, ascii);
-    if (length >= in_view) {
-        return {false, length > in_view, 0, {}};
+    if (length == in_view) {
+        return {false, 0, {}};
+    }
+    if (text[length] == '\t') {
+        return convert_with_tabs(text, size, length, ascii, out);
     }
     LineToConvert line;
     line.text = std::string_view(text, length);
     line.characters = ascii ? length : character_count(line.text);
-    return {true, false, length, convert_marked(line, marks, out)};
+    return {true, length, convert_marked(line, marks, out)};
+}
+
+LineConversion::InView LineConversion::convert_with_tabs(const char* text, std::size_t size,
+                                                         std::size_t first_tab, bool ascii,
+                                                         char* const out) const {
+    constexpr std::size_t most = LineReader::max_line_characters;
+    constexpr std::size_t tab_width = LineReader::tab_width;
+    static_assert(tab_width == 8);
+    std::size_t characters = ascii ? first_tab : character_count(std::string_view(out, first_tab));
+    std::size_t taken = first_tab;  // text[taken] is a tab
+    std::size_t expanded = first_tab;
+    for (;;) {
+        const std::size_t blanks = std::min(tab_width - characters % tab_width, most - characters);
+        // A tab gives at most tab_width blanks: all of them written, the ones needed kept.
+        std::memcpy(out + expanded, "        ", tab_width);
+        expanded += blanks;
+        characters += blanks;
+        ++taken;
+        // The run up to the next tab or the line end. A run of more than 4 bytes for each
+        // character left holds more characters than are left.
+        const std::size_t limit = std::min(size - taken, 4 * (most - characters) + 1);
+        const char* const run_text = text + taken;
+        const std::size_t run =
+            byte_scan_detail::find_first<false, '\r', '\n', '\t'>(run_text, limit);
+        if (run == limit) {
+            return {false, 0, {}};
+        }
+        const std::size_t run_characters = ascii_prefix_length(run_text, run) == run
+                                               ? run
+                                               : character_count(std::string_view(run_text, run));
+        if (characters + run_characters > most) {
+            return {false, 0, {}};
+        }
+        // In pieces of 16 bytes: the view and the output have room for the last one.
+        for (std::size_t copied = 0; copied < run; copied += 16) {
+            std::memcpy(out + expanded + copied, run_text + copied, 16);
+        }
+        expanded += run;
+        characters += run_characters;
+        taken += run;
+        if (text[taken] != '\t') {
+            break;
+        }
+    }
+    LineMarks marks;
+    mark_line(out, expanded, out, false, marks);
+    LineToConvert line;
+    line.text = std::string_view(out, expanded);
+    line.characters = characters;
+    return {true, taken, convert_marked(line, marks, out)};
 }
 
 ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const LineMarks& marks,

@@ -74,11 +74,12 @@ class LineConversion {
 
     // The same for the line at the start of a view of the input's bytes (followed by at least
     // text_padding readable bytes), found in the same pass that copies and marks its bytes:
-    // taken when a CR or LF ends it within its first max_line_characters + 1 bytes and no tab
-    // comes first, with its length. A line taken so is not the rest of a longer one.
+    // taken when a CR or LF ends it within the view, within its first max_line_characters + 1
+    // bytes where it holds no tab, and it holds at most max_line_characters characters once its
+    // tabs are expanded; with its length in the input. A line taken so is not the rest of a
+    // longer one.
     struct InView {
         bool taken;
-        bool tab;  // not taken: a tab comes before the line end
         std::size_t length;
         ConvertedLine converted;
     };
@@ -89,6 +90,11 @@ class LineConversion {
   private:
     static constexpr std::size_t longest_in_view = LineReader::max_line_characters + 1;
 
+    // convert_in_view for a line whose first tab is at first_tab, its bytes before the tab
+    // already copied to out (ascii: all of them below 0x80): the rest goes there with every
+    // tab expanded, and the expanded text is marked where it lies.
+    InView convert_with_tabs(const char* text, std::size_t size, std::size_t first_tab, bool ascii,
+                             char* out) const;
     ConvertedLine convert_marked(const LineToConvert& line, const LineMarks& marks,
                                  char* out) const;
     // The conversion of a date-like group, whose text runs to the end of the field; false for

@@ -66,9 +66,10 @@ class LineReader {
         return true;
     }
 
-    // Takes the next line, found in the view of next_bytes: `length` bytes without a tab, a CR
-    // or a LF, and at most max_line_characters of them, followed in the view by its CR or LF.
-    // The line is the one read_line would give (its text, not continuing the previous line).
+    // Takes the next line, found in the view of next_bytes: `length` bytes without a CR or a LF,
+    // followed in the view by its CR or LF, that make at most max_line_characters characters
+    // with their tabs expanded. The line is the one read_line would give (not continuing the
+    // previous line).
     void take_line(std::size_t length) {
         // A LF right after a CR is part of the same line end: taken now when it has been read,
         // else skipped when it comes.
@@ -78,14 +79,6 @@ class LineReader {
         skip_line_feed_ = carriage_return && after == end_;
         begin_ = line_feed_follows ? after + 1 : after;
     }
-
-    // After next_bytes: takes the next line when its line end has been read and it holds at
-    // most max_line_characters characters, its tabs expanded, into `into` (room for
-    // 4 * max_line_characters bytes): the text read_line would give, its size, how many
-    // characters it holds and whether every byte is ASCII. False, taking nothing, for any other
-    // line.
-    bool take_line_expanding_tabs(char* into, std::size_t& size, std::size_t& characters,
-                                  bool& ascii);
 
   private:
     // Makes at least wanted bytes available unless the input ends first; false when none is.
