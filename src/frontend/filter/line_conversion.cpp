@@ -293,27 +293,55 @@ bool small_number_value(const char* text, std::size_t size, bool blank_ends, std
     return true;
 }
 
+// The number the number reading gives for the one or two characters of a month or a day (before
+// a separator, or after one up to the next): a digit, two digits, or a blank and a digit; -1 for
+// any other text.
+std::int32_t one_or_two_digits(const char* p, std::size_t count) {
+    const auto low = static_cast<unsigned char>(p[count - 1] - '0');
+    if (low > 9) {
+        return -1;
+    }
+    if (count == 1) {
+        return low;
+    }
+    const auto high = static_cast<unsigned char>(p[0] - '0');
+    if (high <= 9) {
+        return high * 10 + low;
+    }
+    return p[0] == ' ' ? low : -1;
+}
+
+// Whether the 4 bytes at p are digits.
+bool four_digits(const char* p) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0xF0F0F0F0) == 0x30303030 && ((word + 0x06060606) & 0xF0F0F0F0) == 0x30303030;
+}
+
 // The date a date text gives by the date reading's rules (the month from its first two
 // characters, the day from the two after the first separator, the year from what follows the
 // second up to a blank), for the texts whose numbers are small_number_value's; false for any
-// other text.
-bool read_small_date(const char* p, std::size_t size, char separator, CalendarDate& date) {
+// other text. The separators are at first (at most 2) and second, and the text is followed by
+// at least 4 readable bytes.
+bool read_small_date(const char* p, std::size_t size, std::size_t first, std::size_t second,
+                     char separator, CalendarDate& date) {
     // mm-dd-yyyy, then a blank or the end: the form of nearly every date.
     if (size >= 10 && (size == 10 || p[10] == ' ') && plain_date_form(p, separator)) {
         date = CalendarDate{two_digits(p), two_digits(p + 3),
                             two_digits(p + 6) * 100 + two_digits(p + 8)};
         return true;
     }
-    std::size_t first = 0;
-    while (first < size && p[first] != separator) {
-        ++first;
-    }
-    std::size_t second = first + 1;
-    while (second < size && p[second] != separator) {
-        ++second;
-    }
-    if (second >= size) {
-        return false;
+    // The short forms (4-6-1623, 12-5-1990, a month after a blank), with a year of four digits.
+    const std::size_t year_start = second + 1;
+    if (first >= 1 && size >= year_start + 4 &&
+        (size == year_start + 4 || p[year_start + 4] == ' ') && four_digits(p + year_start)) {
+        const std::int32_t month = one_or_two_digits(p, first);
+        const std::int32_t day = one_or_two_digits(p + first + 1, second - first - 1);
+        if (month >= 0 && day >= 0) {
+            date = CalendarDate{month, day,
+                                two_digits(p + year_start) * 100 + two_digits(p + year_start + 2)};
+            return true;
+        }
     }
     const std::size_t day_start = first + 1;
     return small_number_value(p, size < 2 ? size : 2, false, date.month) &&
@@ -532,11 +560,12 @@ DayNumber LineConversion::valid_day_number_of(const CalendarDate& date) const {
     return valid_day_number_of_date(date, calendar_);
 }
 
-bool LineConversion::converted_date(const char* date_text, std::size_t size, char separator,
+bool LineConversion::converted_date(const char* date_text, std::size_t size, std::size_t first,
+                                    std::size_t second, char separator,
                                     CalendarDate& converted) const {
     CalendarDate date;
     const DayNumber n =
-        read_small_date(date_text, size, separator, date)
+        read_small_date(date_text, size, first, second, separator, date)
             ? valid_day_number_of(date)
             : valid_day_number_in_full(std::string_view(date_text, size), separator, calendar_);
     if (n == 0) {
@@ -684,7 +713,8 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
         const std::size_t date_start = first - field_start <= 2 ? field_start : first - 2;
 
         CalendarDate converted;
-        if (!converted_date(text + date_start, field_end - date_start, separator, converted)) {
+        if (!converted_date(text + date_start, field_end - date_start, first - date_start,
+                            second - date_start, separator, converted)) {
             out.blanks(12);
         } else {
             out.blanks(2);

@@ -97,10 +97,10 @@ class LineConversion {
                              char* out) const;
     ConvertedLine convert_marked(const LineToConvert& line, const LineMarks& marks,
                                  char* out) const;
-    // The conversion of a date-like group, whose text runs to the end of the field; false for
-    // a date that is not valid.
-    bool converted_date(const char* date_text, std::size_t size, char separator,
-                        CalendarDate& converted) const;
+    // The conversion of a date-like group, whose text runs to the end of the field, with its
+    // separators at first and second; false for a date that is not valid.
+    bool converted_date(const char* date_text, std::size_t size, std::size_t first,
+                        std::size_t second, char separator, CalendarDate& converted) const;
     DayNumber valid_day_number_of(const CalendarDate& date) const;
 
     CalendarKind calendar_;
