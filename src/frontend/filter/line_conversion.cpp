@@ -43,7 +43,8 @@ struct LineConversion::LineMarks {
     static constexpr std::size_t words = (LineConversion::longest_text + 63) / 64;
     std::uint64_t separators[words];  // "-" and "/"
     std::uint64_t blanks[words];
-    std::uint64_t rare[words];  // "," and the double quote
+    std::uint64_t rare[words];        // "," and the double quote
+    std::uint64_t high_bytes[words];  // 0x80 and above
 };
 
 namespace {
@@ -145,6 +146,7 @@ void keep_marks(LineConversion::LineMarks& marks, std::size_t w, const WordMarks
     marks.separators[w] = word.separators & keep;
     marks.blanks[w] = word.blanks & keep;
     marks.rare[w] = word.rare & keep;
+    marks.high_bytes[w] = word.high_bytes & keep;
 }
 
 // Marks the bytes of a text (followed by at least 63 readable bytes) and, with copy, copies it
@@ -228,6 +230,33 @@ std::size_t last_unmarked(const std::uint64_t* marks, std::size_t size) {
         }
     }
     return size;
+}
+
+// character_count of a line's text from its marks: each valid UTF-8 sequence counts as one
+// character, so its bytes after the first count for nothing. Only the marked bytes of 0x80 and
+// above are looked at.
+std::size_t marked_character_count(const char* text, std::size_t size,
+                                   const std::uint64_t* high_bytes) {
+    std::size_t characters = size;
+    std::size_t next = 0;  // the first byte after the last sequence counted
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        for (std::uint64_t high = high_bytes[w]; high != 0; high &= high - 1) {
+            const std::size_t i = 64 * w + static_cast<std::size_t>(__builtin_ctzll(high));
+            if (i < next) {
+                continue;  // a byte of that sequence
+            }
+            const auto lead = static_cast<unsigned char>(text[i]);
+            // Two bytes, a letter of most European languages, judged here.
+            std::size_t length = 2;
+            if (lead < 0xC2 || lead > 0xDF || i + 1 >= size ||
+                (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) {
+                length = utf8_sequence_length(std::string_view(text, size), i);
+            }
+            characters -= length - 1;
+            next = i + length;
+        }
+    }
+    return characters;
 }
 
 bool is_digit(char c) {
@@ -601,7 +630,7 @@ LineConversion::InView LineConversion::convert_in_view(const char* text, std::si
     }
     LineToConvert line;
     line.text = std::string_view(text, length);
-    line.characters = ascii ? length : character_count(line.text);
+    line.characters = ascii ? length : marked_character_count(text, length, marks.high_bytes);
     return {true, length, convert_marked(line, marks, out)};
 }
 
