@@ -10,6 +10,12 @@
 #define ORMALITH_BYTE_SCAN_SSE2 1
 #include <emmintrin.h>
 #endif
+// On x86-64 the marks of 64 bytes are also made 32 bytes at a time, for processors that have
+// AVX2 (chosen when the program runs: the program itself is built for every x86-64 processor).
+#if defined(ORMALITH_BYTE_SCAN_SSE2) && defined(__x86_64__)
+#define ORMALITH_BYTE_SCAN_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace ormalith {
 
@@ -237,5 +243,49 @@ struct WordMarks {
 #endif
     return marks;
 }
+
+// Whether mark_word_avx2 may run on this processor.
+inline bool processor_has_avx2() {
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+// mark_word, 32 bytes at a time: the same marks. Only for processors with AVX2, and only from
+// functions built for them. (No lambdas: they would not be built for AVX2.)
+[[gnu::target("avx2"), gnu::always_inline]] inline WordMarks mark_word_avx2(const char* text,
+                                                                            char* out, bool copy) {
+    WordMarks marks;
+    for (std::size_t b = 0; b < 2; ++b) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 32 * b));
+        if (copy) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * b), v);
+        }
+        const __m256i separators =
+            _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('/'));
+        const __m256i blanks = _mm256_cmpeq_epi8(v, _mm256_set1_epi8(' '));
+        const __m256i line_ends = _mm256_or_si256(
+            _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(4)), _mm256_set1_epi8('\r')),
+            _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
+        const __m256i rare = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(',')),
+                                             _mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')));
+        const unsigned shift = 32 * static_cast<unsigned>(b);
+        marks.separators |=
+            std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(separators))} << shift;
+        marks.blanks |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(blanks))}
+                        << shift;
+        marks.line_ends |=
+            std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(line_ends))} << shift;
+        marks.rare |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(rare))}
+                      << shift;
+        marks.high_bytes |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(v))}
+                            << shift;
+    }
+    return marks;
+}
+#endif
 
 }  // namespace ormalith

@@ -159,6 +159,23 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
     }
 }
 
+// One word of a line's view, its marks made: keeps them up to the first CR, LF or tab and,
+// when there is one, sets end to its index and returns true. high gathers the bytes of 0x80 and
+// above.
+[[gnu::always_inline]] inline bool kept_to_line_end(const WordMarks& word, std::size_t w,
+                                                    std::size_t size,
+                                                    LineConversion::LineMarks& marks,
+                                                    std::uint64_t& high, std::size_t& end) {
+    const std::uint64_t in_view = first_bits(size - 64 * w);
+    const std::uint64_t ends = word.line_ends & in_view;
+    const auto end_in_word =
+        static_cast<std::size_t>(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+    keep_marks(marks, w, word, ends != 0 ? first_bits(end_in_word) : in_view);
+    high |= marks.high_bytes[w];
+    end = 64 * w + end_in_word;
+    return ends != 0;
+}
+
 // Finds the line at the start of a view of `size` bytes (followed by at least 63 readable
 // bytes), marks its bytes and copies them to out, in the same pass: the index of the first CR,
 // LF or tab, or `size` when there is none in the view. ascii tells whether the bytes before it
@@ -167,22 +184,36 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
                                                             char* out,
                                                             LineConversion::LineMarks& marks,
                                                             bool& ascii) {
-    std::uint64_t high_bytes = 0;
+    std::uint64_t high = 0;
+    std::size_t end = 0;
     for (std::size_t w = 0; 64 * w < size; ++w) {
-        const WordMarks word = mark_word(text + 64 * w, out + 64 * w, true);
-        const std::uint64_t in_view = first_bits(size - 64 * w);
-        if (const std::uint64_t ends = word.line_ends & in_view) {
-            const auto end = static_cast<std::size_t>(__builtin_ctzll(ends));
-            const std::uint64_t keep = first_bits(end);
-            keep_marks(marks, w, word, keep);
-            ascii = (high_bytes | (word.high_bytes & keep)) == 0;
-            return 64 * w + end;
+        if (kept_to_line_end(mark_word(text + 64 * w, out + 64 * w, true), w, size, marks, high,
+                             end)) {
+            ascii = high == 0;
+            return end;
         }
-        keep_marks(marks, w, word, in_view);
-        high_bytes |= word.high_bytes & in_view;
     }
     return size;
 }
+
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+// The same, 32 bytes at a time, for processors with AVX2.
+[[gnu::target("avx2")]] std::size_t mark_line_in_view_avx2(const char* text, std::size_t size,
+                                                           char* out,
+                                                           LineConversion::LineMarks& marks,
+                                                           bool& ascii) {
+    std::uint64_t high = 0;
+    std::size_t end = 0;
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        if (kept_to_line_end(mark_word_avx2(text + 64 * w, out + 64 * w, true), w, size, marks,
+                             high, end)) {
+            ascii = high == 0;
+            return end;
+        }
+    }
+    return size;
+}
+#endif
 
 // The first byte from `from` on, before `limit` (at most the line's size), that is marked (or,
 // with unmarked, that is not): its index, or limit.
@@ -621,7 +652,13 @@ LineConversion::InView LineConversion::convert_in_view(const char* text, std::si
     LineMarks marks;
     bool ascii = false;
     const std::size_t in_view = size < longest_in_view ? size : longest_in_view;
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+    const std::size_t length = wide_marks_
+                                   ? mark_line_in_view_avx2(text, in_view, out, marks, ascii)
+                                   : mark_line_in_view(text, in_view, out, marks, ascii);
+#else
     const std::size_t length = mark_line_in_view(text, in_view, out, marks, ascii);
+#endif
     if (length == in_view) {
         return {false, 0, {}};
     }

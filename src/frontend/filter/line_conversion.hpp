@@ -6,6 +6,7 @@
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
 
+#include "console/output/byte_scan.hpp"
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith {
@@ -17,6 +18,8 @@ struct ProgramState;
 struct FilterOptions {
     bool long_form = false;
     bool parentheses = false;
+    // The lines' bytes marked 32 at a time where the processor can (tests ask for 16 too).
+    bool wide_marks = processor_has_avx2();
 };
 
 // Sets filter_mode and the input calendar ("/G" Gregorian, "/J" Julian, otherwise Hebrew)
@@ -59,7 +62,8 @@ class LineConversion {
         : calendar_(calendar),
           long_form_(options.long_form),
           parentheses_(options.parentheses && !options.long_form),
-          terminal_(terminal) {}
+          terminal_(terminal),
+          wide_marks_(options.wide_marks && processor_has_avx2()) {}
 
     // The room the output of one line may take while it is built, with a margin of 32 bytes
     // that pieces may be copied into past their end.
@@ -107,6 +111,7 @@ class LineConversion {
     bool long_form_;
     bool parentheses_;
     bool terminal_;  // the column wraps at 80, as the cursor's does
+    bool wide_marks_;
 };
 
 }  // namespace ormalith

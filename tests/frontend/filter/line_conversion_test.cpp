@@ -137,6 +137,9 @@ TEST_P(LineConversionLines, WritesWhatTheReferenceWrites) {
                 shape.file_buffer = LineConversion::output_room;
                 EXPECT_EQ(filter_output(input, shape, Way::program), expected)
                     << tail << (terminal ? " on a terminal" : "") << " through a file";
+                shape.wide_marks = false;
+                EXPECT_EQ(filter_output(input, shape, Way::program), expected)
+                    << tail << (terminal ? " on a terminal" : "") << " marked 16 bytes at a time";
             }
         }
         // Typed at the terminal, after the line editor's echo.
@@ -166,6 +169,7 @@ TEST(LineConversionBlocks, EveryBlockSizeGivesTheReferenceOutput) {
             shape.chunk = chunk;
             shape.block = chunk % 2 == 0 ? 1 << 16 : 4 + chunk;
             shape.file_buffer = chunk % 3 == 0 ? LineConversion::output_room + chunk : 0;
+            shape.wide_marks = chunk % 4 != 0;
             ASSERT_EQ(filter_output(input, shape, Way::program), expected)
                 << tail << " chunk " << chunk << " block " << shape.block;
         }
