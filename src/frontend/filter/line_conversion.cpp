@@ -159,6 +159,17 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
     }
 }
 
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+// The same, 32 bytes at a time, for processors with AVX2.
+[[gnu::target("avx2")]] void mark_line_avx2(const char* text, std::size_t size, char* out,
+                                            bool copy, LineConversion::LineMarks& marks) {
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        keep_marks(marks, w, mark_word_avx2(text + 64 * w, out + 64 * w, copy),
+                   first_bits(size - 64 * w));
+    }
+}
+#endif
+
 // One word of a line's view, its marks made: keeps them up to the first CR, LF or tab and,
 // when there is one, sets end to its index and returns true. high gathers the bytes of 0x80 and
 // above.
@@ -641,9 +652,20 @@ bool LineConversion::converted_date(const char* date_text, std::size_t size, std
                                 converted);
 }
 
+void LineConversion::mark_whole_line(const char* text, std::size_t size, char* out, bool copy,
+                                     LineMarks& marks) const {
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+    if (wide_marks_) {
+        mark_line_avx2(text, size, out, copy, marks);
+        return;
+    }
+#endif
+    mark_line(text, size, out, copy, marks);
+}
+
 ConvertedLine LineConversion::convert(const LineToConvert& line, char* const out) const {
     LineMarks marks;
-    mark_line(line.text.data(), line.text.size(), out, !line.echoed, marks);
+    mark_whole_line(line.text.data(), line.text.size(), out, !line.echoed, marks);
     return convert_marked(line, marks, out);
 }
 
@@ -691,14 +713,19 @@ LineConversion::InView LineConversion::convert_with_tabs(const char* text, std::
         // character left holds more characters than are left.
         const std::size_t limit = std::min(size - taken, 4 * (most - characters) + 1);
         const char* const run_text = text + taken;
-        const std::size_t run =
-            byte_scan_detail::find_first<false, '\r', '\n', '\t'>(run_text, limit);
+        // Up to a tab, a line end or a byte of 0x80 or above; from such a byte on, to the next
+        // tab or line end.
+        std::size_t run = byte_scan_detail::find_first<true, '\r', '\n', '\t'>(run_text, limit);
+        const bool run_ascii = run == limit || static_cast<unsigned char>(run_text[run]) < 0x80;
+        if (!run_ascii) {
+            run +=
+                byte_scan_detail::find_first<false, '\r', '\n', '\t'>(run_text + run, limit - run);
+        }
         if (run == limit) {
             return {false, 0, {}};
         }
-        const std::size_t run_characters = ascii_prefix_length(run_text, run) == run
-                                               ? run
-                                               : character_count(std::string_view(run_text, run));
+        const std::size_t run_characters =
+            run_ascii ? run : character_count(std::string_view(run_text, run));
         if (characters + run_characters > most) {
             return {false, 0, {}};
         }
@@ -714,7 +741,7 @@ LineConversion::InView LineConversion::convert_with_tabs(const char* text, std::
         }
     }
     LineMarks marks;
-    mark_line(out, expanded, out, false, marks);
+    mark_whole_line(out, expanded, out, false, marks);
     LineToConvert line;
     line.text = std::string_view(out, expanded);
     line.characters = characters;
