@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include <ormalith/gregorian_in_line.hpp>
 #include <ormalith/hebrew_in_line.hpp>
 #include <ormalith/numeric_date_text.hpp>
 #include <ormalith/parse_date_text.hpp>
@@ -594,22 +595,14 @@ std::size_t long_hebrew_length(const CalendarDate& date) {
 }  // namespace
 
 DayNumber LineConversion::valid_day_number_of(const CalendarDate& date) const {
-    // The numbers come from small_number_value: none is negative. In the years 1 to 5 million
-    // no step of the solar day counts comes near 32 bits.
+    // The numbers come from small_number_value: none is negative. In the Julian years 1 to 5
+    // million no step of the day count comes near 32 bits; the Gregorian years of the table are
+    // judged from it; every other date goes the full way.
     const auto [m, d, y] = date;
     switch (calendar_) {
         case CalendarKind::gregorian:
-            if (m >= 1 && m <= 12 && d >= 1 && y >= 1 && y <= 5'000'000) {
-                const auto year = static_cast<std::uint32_t>(y);
-                const bool leap_year = (year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0));
-                const auto& before_month = solar_arithmetic::days_before_first[leap_year];
-                if (d > before_month[m + 1] - before_month[m]) {
-                    return 0;
-                }
-                const std::uint32_t before = year - 1;
-                return d + before_month[m] +
-                       static_cast<std::int32_t>(365 * before + before / 4 - before / 100 +
-                                                 before / 400);
+            if (m >= 1 && m <= 12 && d >= 1 && gregorian_year_judged_in_line(y)) {
+                return valid_gregorian_day_number_in_line(m, d, y);
             }
             break;
         case CalendarKind::julian:
@@ -645,7 +638,8 @@ bool LineConversion::converted_date(const char* date_text, std::size_t size, std
     // Hebrew dates are converted to Gregorian ones, Gregorian and Julian dates to Hebrew ones.
     const bool to_gregorian = calendar_ == CalendarKind::hebrew;
     if (n <= near_the_top) {
-        converted = to_gregorian ? gregorian_from_day_number(n) : hebrew_from_day_number_in_line(n);
+        converted =
+            to_gregorian ? gregorian_from_day_number_in_line(n) : hebrew_from_day_number_in_line(n);
         return true;
     }
     return convert_near_the_top(n, to_gregorian ? CalendarKind::gregorian : CalendarKind::hebrew,
