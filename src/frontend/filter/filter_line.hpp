@@ -26,7 +26,7 @@ class FilterLineCycle {
 
     // Reads the next line of a file or a pipe and converts it, taking it where it lies in the
     // reader's block when it can; and, unless one_line, goes on with the lines after it that
-    // lie whole in the block, as long as the output's buffer has room for them (off a
+    // lie whole in the block, as long as the output's buffer has room for them (not on a
     // terminal, where each line goes out as it is complete). The outcome of the last line
     // converted. line is reused storage.
     LineOutcome convert_next_line(LineReader& reader, InputLine& line, bool one_line = false);
