@@ -53,16 +53,7 @@ LineOutcome FilterLineCycle::convert_next_line(LineReader& reader, InputLine& li
         if (stop == InViewStop::later) {
             return LineOutcome::converted;
         }
-        // The lines before the next one (if any) are taken: the reader's view starts with it.
-        LineToConvert to_convert;
-        bool ascii = false;
-        std::size_t expanded = 0;
-        if (stop == InViewStop::tab &&
-            reader.take_line_expanding_tabs(padded_.data(), expanded, to_convert.characters,
-                                            ascii)) {
-            to_convert.text = std::string_view(padded_.data(), expanded);
-            return convert(to_convert) ? LineOutcome::converted : LineOutcome::run_ended;
-        }
+        // The lines before the next one (if any) are taken: the reader gives it from its start.
     }
     if (!reader.read_line(line)) {
         return LineOutcome::input_ended;
@@ -93,7 +84,7 @@ FilterLineCycle::InViewStop FilterLineCycle::convert_lines_in_view(LineReader& r
             const LineConversion::InView in_view =
                 conversion_.convert_in_view(next, static_cast<std::size_t>(view_end - next), end);
             if (!in_view.taken) {
-                stop = in_view.tab ? InViewStop::tab : InViewStop::not_in_view;
+                stop = InViewStop::not_in_view;
                 break;
             }
             next = LineReader::after_line_end(next + in_view.length, view_end);

@@ -36,8 +36,7 @@ class FilterLineCycle {
     enum class InViewStop {
         run_ended,    // the last line converted ended the run
         later,        // lines were converted; the rest waits for the next call
-        tab,          // the next line has a tab before its end
-        not_in_view,  // the next line does not end within the view (or is too long for it)
+        not_in_view,  // the next line is not one to take where it lies (see convert_in_view)
     };
     InViewStop convert_lines_in_view(LineReader& reader, const char* bytes, std::size_t size,
                                      bool one_line);
