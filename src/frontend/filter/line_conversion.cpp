@@ -88,7 +88,7 @@ class BuiltOutput {
         advance(size);
     }
     // Room for a piece of `size` bytes, one column each, which the caller writes there.
-    char* place_piece(std::size_t size) {
+    [[gnu::always_inline]] char* place_piece(std::size_t size) {
         place(size);
         char* const at = out_;
         out_ += size;
@@ -581,6 +581,17 @@ std::size_t numeric_text_length(const CalendarDate& date) {
     return 6 + digit_count(static_cast<std::uint32_t>(date.year), 4);
 }
 
+// The numeric form of a converted date, placed and written: the common text in line, without
+// a call; any other measured first.
+void write_numeric_date(BuiltOutput& out, const CalendarDate& date, bool slash_separator) {
+    if (has_common_numeric_date_text(date)) {
+        write_common_numeric_date_text(out.place_piece(common_numeric_date_text_length), date,
+                                       slash_separator);
+    } else {
+        write_numeric_date_text(out.place_piece(numeric_text_length(date)), date, slash_separator);
+    }
+}
+
 std::size_t long_solar_length(const CalendarDate& date) {
     return solar_month_names[static_cast<std::size_t>(date.month - 1)].length + 3 +
            day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 4);
@@ -810,8 +821,7 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
             }
             // Written right in its place: its length is known before its digits.
             if (!long_form_) {
-                write_numeric_date_text(out.place_piece(numeric_text_length(converted)), converted,
-                                        separator == '/');
+                write_numeric_date(out, converted, separator == '/');
             } else if (calendar_ == CalendarKind::hebrew) {
                 write_long_solar_date(out.place_piece(long_solar_length(converted)), converted);
             } else {

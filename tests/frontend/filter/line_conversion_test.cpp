@@ -176,6 +176,47 @@ TEST(LineConversionBlocks, EveryBlockSizeGivesTheReferenceOutput) {
     }
 }
 
+// Many lines in one block, their output built in the file buffer one after the other: the
+// buffer's room runs out in the middle of a block, a line end is split between blocks, and an
+// empty line ends the run in the middle of a block, with lines after it that must not be
+// converted.
+TEST(LineConversionBlocks, ManyLinesToABufferGiveTheReferenceOutput) {
+    const std::string input = [] {
+        const char* const line_ends[] = {"\n", "\r\n", "\r"};
+        std::string text;
+        for (int round = 0; round < 20; ++round) {
+            for (const LineCase& c : line_cases()) {
+                if (c.line.find_first_not_of(' ') != std::string::npos && c.line != "\"\"") {
+                    text += c.line + line_ends[text.size() % 3];
+                }
+            }
+        }
+        return text;
+    }();
+    const std::string run_ends_inside = input.substr(0, input.size() / 2) +
+                                        "\nlast 12-25-1995\n\nnot converted 12-25-1995\n" +
+                                        input.substr(input.size() / 2);
+    for (const std::string* text : {&input, &run_ends_inside}) {
+        for (const char* tail : {"/G", "/HS", "/JXP"}) {
+            const std::string expected = filter_output(*text, RunShape{tail}, Way::reference);
+            ASSERT_TRUE(expected.ends_with(text == &input ? "[input ended]" : "[run ended]"));
+            for (std::size_t buffer :
+                 {LineConversion::output_room, 2 * LineConversion::output_room + 37,
+                  5 * LineConversion::output_room + 1000, std::size_t{1} << 16}) {
+                for (std::size_t block :
+                     {std::size_t{1} << 16, std::size_t{4097}, std::size_t{97}}) {
+                    RunShape shape{tail};
+                    shape.block = block;
+                    shape.file_buffer = buffer;
+                    ASSERT_EQ(filter_output(*text, shape, Way::program), expected)
+                        << tail << " buffer " << buffer << " block " << block
+                        << (text == &input ? "" : " run ends inside");
+                }
+            }
+        }
+    }
+}
+
 // Random texts of the bytes that matter to the rules, in lines short and long, read in chunks
 // and blocks of several sizes.
 TEST(LineConversionRandom, RandomTextsGiveTheReferenceOutput) {
