@@ -89,8 +89,12 @@ constexpr bool hebrew_year_judged_in_line(std::int32_t year) {
 }
 
 // is_hebrew_leap_year for a year of a date hebrew_from_day_number_in_line gives: such a year
-// lies below 6 million, so seven times it cannot overflow and needs no check.
+// lies below 6 million, so seven times it cannot overflow and needs no check; a year of 1 or
+// more (every date of day 1 and later) needs no rounding of its remainder either.
 constexpr bool is_hebrew_leap_year_in_line(std::int32_t year) {
+    if (year > 0) {
+        return (7 * static_cast<std::uint32_t>(year) + 1) % 19 < 7;
+    }
     return hebrew_new_year::is_leap(year);
 }
 

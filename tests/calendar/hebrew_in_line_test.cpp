@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include <ormalith/hebrew.hpp>
 #include <ormalith/hebrew_in_line.hpp>
 #include <ormalith/validate_date_text.hpp>
 
@@ -31,6 +32,15 @@ TEST(HebrewInLine, JudgesEveryDateOfTheTableYearsAsTheValidationDoes) {
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST(HebrewInLine, KnowsTheLeapYearsAsTheCalendarDoes) {
+    for (std::int32_t year = -40000; year <= 40000; ++year) {
+        ASSERT_EQ(is_hebrew_leap_year_in_line(year), is_hebrew_leap_year(year)) << year;
+    }
+    for (std::int32_t year = 5'999'000; year <= 6'000'000; ++year) {
+        ASSERT_EQ(is_hebrew_leap_year_in_line(year), is_hebrew_leap_year(year)) << year;
+    }
 }
 
 TEST(HebrewInLine, TheTableYearsEndWhereTheTableDoes) {

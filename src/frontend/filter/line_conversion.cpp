@@ -544,11 +544,15 @@ char* write_long_solar_date(char* out, const CalendarDate& date) {
     return write_decimal(out, year);
 }
 
-// "Tishri 1, 5755": the name, the day and the year, each number after a blank.
-char* write_long_hebrew_date(char* out, const CalendarDate& date) {
+// The name of a Hebrew date's month: Adar-I for Adar of a leap year.
+const MonthName& hebrew_month_name_of(const CalendarDate& date) {
     const bool adar_one = (date.month == 12) & is_hebrew_leap_year_in_line(date.year);
-    out = write_name(out,
-                     hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)]);
+    return hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)];
+}
+
+// "Tishri 1, 5755": the name, the day and the year, each number after a blank.
+char* write_long_hebrew_date(char* out, const MonthName& name, const CalendarDate& date) {
+    out = write_name(out, name);
     *out++ = ' ';
     out = write_day(out, date.day);
     *out++ = ',';
@@ -597,10 +601,9 @@ std::size_t long_solar_length(const CalendarDate& date) {
            day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 4);
 }
 
-std::size_t long_hebrew_length(const CalendarDate& date) {
-    const bool adar_one = (date.month == 12) & is_hebrew_leap_year_in_line(date.year);
-    return hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)].length + 3 +
-           day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 1);
+std::size_t long_hebrew_length(const MonthName& name, const CalendarDate& date) {
+    return name.length + 3 + day_length(date.day) +
+           digit_count(static_cast<std::uint32_t>(date.year), 1);
 }
 
 }  // namespace
@@ -825,7 +828,9 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
             } else if (calendar_ == CalendarKind::hebrew) {
                 write_long_solar_date(out.place_piece(long_solar_length(converted)), converted);
             } else {
-                write_long_hebrew_date(out.place_piece(long_hebrew_length(converted)), converted);
+                const MonthName& name = hebrew_month_name_of(converted);
+                write_long_hebrew_date(out.place_piece(long_hebrew_length(name, converted)), name,
+                                       converted);
             }
             if (parentheses_) {
                 out.character(')');
