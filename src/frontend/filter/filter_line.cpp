@@ -73,39 +73,23 @@ FilterLineCycle::InViewStop FilterLineCycle::convert_lines_in_view(LineReader& r
     char* const room = out_.room(LineConversion::output_room);
     const bool many = room != nullptr && !one_line && !out_.is_terminal();
     char* const out = room != nullptr ? room : built_.data();
+    // After one line, unless many; the room the buffer has for the lines' output, if many.
     char* const last_start = many ? out_.room_end() - LineConversion::output_room : out;
-    const char* const view_end = bytes + size;
-    const char* next = bytes;  // the input after the lines converted
-    char* end = out;           // the output after theirs
-    std::size_t column = 0;
-    InViewStop stop = InViewStop::later;
+    LineConversion::LinesInView lines{bytes, out};
     try {
-        for (;;) {
-            const LineConversion::InView in_view =
-                conversion_.convert_in_view(next, static_cast<std::size_t>(view_end - next), end);
-            if (!in_view.taken) {
-                stop = InViewStop::not_in_view;
-                break;
-            }
-            next = LineReader::after_line_end(next + in_view.length, view_end);
-            end = in_view.converted.end;
-            if (in_view.converted.run_ended) {
-                column = in_view.converted.column;
-                stop = InViewStop::run_ended;
-                break;
-            }
-            if (!many || next == view_end || end > last_start) {
-                break;
-            }
-        }
+        conversion_.convert_lines_in_view(lines, bytes + size, last_start);
     } catch (...) {
         // The lines converted before the one that failed go out.
         if (many) {
-            reader.take_lines_to(next);
-            out_.wrote_lines_in_place(end, 0);
+            reader.take_lines_to(lines.next);
+            out_.wrote_lines_in_place(lines.end, 0);
         }
         throw;
     }
+    const char* const next = lines.next;
+    char* const end = lines.end;
+    const std::size_t column = lines.column;
+    const InViewStop stop = lines.stop;
     if (next == bytes) {
         return stop;  // no line converted
     }

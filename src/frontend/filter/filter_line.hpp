@@ -33,11 +33,7 @@ class FilterLineCycle {
 
   private:
     // How far the lines taken where they lie in the reader's view went.
-    enum class InViewStop {
-        run_ended,    // the last line converted ended the run
-        later,        // lines were converted; the rest waits for the next call
-        not_in_view,  // the next line is not one to take where it lies (see convert_in_view)
-    };
+    using InViewStop = LineConversion::LinesInView::Stop;
     InViewStop convert_lines_in_view(LineReader& reader, const char* bytes, std::size_t size,
                                      bool one_line);
     bool convert(const LineToConvert& line);

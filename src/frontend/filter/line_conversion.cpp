@@ -52,6 +52,10 @@ namespace {
 
 constexpr std::size_t line_width = StdoutPrinter::line_width;
 
+// The most bytes a line taken where it lies in the input may have before its line end, where it
+// holds no tab: max_line_characters characters of one byte, and one more byte to see the end.
+constexpr std::size_t longest_in_view = LineReader::max_line_characters + 1;
+
 // The longest converted date: a long Gregorian form with the largest year a day number gives
 // ("September 30, 5879611"), or the numeric form of such a date, both far below this.
 constexpr std::size_t longest_date_text = 32;
@@ -189,13 +193,14 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
 }
 
 // Finds the line at the start of a view of `size` bytes (followed by at least 63 readable
-// bytes), marks its bytes and copies them to out, in the same pass: the index of the first CR,
-// LF or tab, or `size` when there is none in the view. ascii tells whether the bytes before it
-// are all below 0x80.
+// bytes), marks its bytes and copies them to out, in the same pass, looking at most at the
+// bytes a line taken in view may have: the index of the first CR, LF or tab, or the bytes
+// looked at when there is none. ascii tells whether the bytes before it are all below 0x80.
 [[gnu::always_inline]] inline std::size_t mark_line_in_view(const char* text, std::size_t size,
                                                             char* out,
                                                             LineConversion::LineMarks& marks,
                                                             bool& ascii) {
+    size = std::min(size, longest_in_view);
     std::uint64_t high = 0;
     std::size_t end = 0;
     for (std::size_t w = 0; 64 * w < size; ++w) {
@@ -210,10 +215,9 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
 
 #ifdef ORMALITH_BYTE_SCAN_AVX2
 // The same, 32 bytes at a time, for processors with AVX2.
-[[gnu::target("avx2")]] std::size_t mark_line_in_view_avx2(const char* text, std::size_t size,
-                                                           char* out,
-                                                           LineConversion::LineMarks& marks,
-                                                           bool& ascii) {
+[[gnu::target("avx2"), gnu::always_inline]] inline std::size_t mark_line_in_view_avx2(
+    const char* text, std::size_t size, char* out, LineConversion::LineMarks& marks, bool& ascii) {
+    size = std::min(size, longest_in_view);
     std::uint64_t high = 0;
     std::size_t end = 0;
     for (std::size_t w = 0; 64 * w < size; ++w) {
@@ -677,19 +681,74 @@ ConvertedLine LineConversion::convert(const LineToConvert& line, char* const out
     return convert_marked(line, marks, out);
 }
 
-LineConversion::InView LineConversion::convert_in_view(const char* text, std::size_t size,
-                                                       char* const out) const {
-    LineMarks marks;
-    bool ascii = false;
-    const std::size_t in_view = size < longest_in_view ? size : longest_in_view;
+void LineConversion::convert_lines_in_view(LinesInView& lines, const char* view_end,
+                                           const char* last_start) const {
 #ifdef ORMALITH_BYTE_SCAN_AVX2
-    const std::size_t length = wide_marks_
-                                   ? mark_line_in_view_avx2(text, in_view, out, marks, ascii)
-                                   : mark_line_in_view(text, in_view, out, marks, ascii);
-#else
-    const std::size_t length = mark_line_in_view(text, in_view, out, marks, ascii);
+    if (wide_marks_) {
+        convert_lines_in_view_wide(lines, view_end, last_start);
+        return;
+    }
 #endif
-    if (length == in_view) {
+    for (;;) {
+        LineMarks marks;
+        bool ascii = false;
+        const auto size = static_cast<std::size_t>(view_end - lines.next);
+        const std::size_t length = mark_line_in_view(lines.next, size, lines.end, marks, ascii);
+        if (!go_on_after(lines,
+                         convert_marked_in_view(lines.next, size, length, ascii, marks, lines.end),
+                         view_end, last_start)) {
+            return;
+        }
+    }
+}
+
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+// The loop of lines built for AVX2 as a whole, so that the marking is in line in it and its
+// constants are made once for all the lines.
+[[gnu::target("avx2")]] void LineConversion::convert_lines_in_view_wide(
+    LinesInView& lines, const char* view_end, const char* last_start) const {
+    for (;;) {
+        LineMarks marks;
+        bool ascii = false;
+        const auto size = static_cast<std::size_t>(view_end - lines.next);
+        const std::size_t length =
+            mark_line_in_view_avx2(lines.next, size, lines.end, marks, ascii);
+        if (!go_on_after(lines,
+                         convert_marked_in_view(lines.next, size, length, ascii, marks, lines.end),
+                         view_end, last_start)) {
+            return;
+        }
+    }
+}
+#else
+void LineConversion::convert_lines_in_view_wide(LinesInView& lines, const char* view_end,
+                                                const char* last_start) const {
+    convert_lines_in_view(lines, view_end, last_start);
+}
+#endif
+
+[[gnu::always_inline]] inline bool LineConversion::go_on_after(LinesInView& lines,
+                                                               const InView& line,
+                                                               const char* view_end,
+                                                               const char* last_start) {
+    if (!line.taken) {
+        lines.stop = LinesInView::Stop::not_in_view;
+        return false;
+    }
+    lines.next = LineReader::after_line_end(lines.next + line.length, view_end);
+    lines.end = line.converted.end;
+    if (line.converted.run_ended) {
+        lines.column = line.converted.column;
+        lines.stop = LinesInView::Stop::run_ended;
+        return false;
+    }
+    return lines.next != view_end && lines.end <= last_start;
+}
+
+[[gnu::always_inline]] inline LineConversion::InView LineConversion::convert_marked_in_view(
+    const char* text, std::size_t size, std::size_t length, bool ascii, const LineMarks& marks,
+    char* const out) const {
+    if (length == std::min(size, longest_in_view)) {
         return {false, 0, {}};
     }
     if (text[length] == '\t') {

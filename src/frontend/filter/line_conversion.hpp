@@ -76,23 +76,49 @@ class LineConversion {
     // Builds the output of the line at out, which has output_room bytes, starting at column 0.
     ConvertedLine convert(const LineToConvert& line, char* out) const;
 
-    // The same for the line at the start of a view of the input's bytes (followed by at least
-    // text_padding readable bytes), found in the same pass that copies and marks its bytes:
-    // taken when a CR or LF ends it within the view, within its first max_line_characters + 1
-    // bytes where it holds no tab, and it holds at most max_line_characters characters once its
-    // tabs are expanded; with its length in the input. A line taken so is not the rest of a
-    // longer one.
+    // The lines at the start of a view of the input's bytes (followed by at least text_padding
+    // readable bytes) converted one after the other into the output, each found in the same
+    // pass that copies and marks its bytes. A line is taken when a CR or LF ends it within the
+    // view, within its first max_line_characters + 1 bytes where it holds no tab, and it holds
+    // at most max_line_characters characters once its tabs are expanded; a line taken so is not
+    // the rest of a longer one.
+    struct LinesInView {
+        enum class Stop {
+            later,        // the view ended, or the output has no room for a further line
+            not_in_view,  // the line at next is not one to take where it lies
+            run_ended,    // the last line converted ended the run
+        };
+        const char* next;  // the input after the lines converted
+        char* end;         // the output after theirs
+        std::size_t column = 0;
+        Stop stop = Stop::later;
+    };
+    // Goes on from lines.next, writing at lines.end, to view_end, as long as each further
+    // line's output starts at or before last_start (lines.end itself for one line), which
+    // leaves output_room bytes for it. lines is up to date after each line, also when a
+    // conversion fails.
+    void convert_lines_in_view(LinesInView& lines, const char* view_end,
+                               const char* last_start) const;
+
+    struct LineMarks;
+
+  private:
+    // The same, the bytes marked 32 at a time (on processors with AVX2 only).
+    void convert_lines_in_view_wide(LinesInView& lines, const char* view_end,
+                                    const char* last_start) const;
+    // A line at the start of the view whose bytes up to its first CR, LF or tab (at `length`,
+    // or `length` is the view's end) are marked and copied to out: converted there, or not
+    // taken.
     struct InView {
         bool taken;
         std::size_t length;
         ConvertedLine converted;
     };
-    InView convert_in_view(const char* text, std::size_t size, char* out) const;
-
-    struct LineMarks;
-
-  private:
-    static constexpr std::size_t longest_in_view = LineReader::max_line_characters + 1;
+    InView convert_marked_in_view(const char* text, std::size_t size, std::size_t length,
+                                  bool ascii, const LineMarks& marks, char* out) const;
+    // After a line of the view: lines brought up to date; whether the next line may follow.
+    static bool go_on_after(LinesInView& lines, const InView& line, const char* view_end,
+                            const char* last_start);
 
     // Marks a text's bytes (followed by at least 63 readable bytes) and, with copy, copies it to
     // out (which takes as many), in the same pass.
