@@ -41,22 +41,45 @@ inline char* write_two_digits(char* out, std::int32_t value) {
 
 }  // namespace numeric_date_text_detail
 
-// The same text written into a buffer of at least numeric_date_text_room bytes; returns the
-// end of the text. (Inline: the filter writes a date for nearly every line.)
-inline char* write_numeric_date_text(char* out, const CalendarDate& date, bool slash_separator) {
-    using numeric_date_text_detail::write_two_digits;
-    const auto [month, day, year] = date;
-    if (month < 0 || month > 99 || day < 0 || day > 99 || year < 0 || year > 9999) {
-        return write_numeric_date_text_in_full(out, date, slash_separator);
-    }
-    // Every date the program writes: each part at exactly its width.
+// The common text, that of every date the program converts: each part at exactly its width,
+// 10 characters, for a month and a day of 0 to 99 and a year of 0 to 9999.
+inline constexpr std::size_t common_numeric_date_text_length = 10;
+
+// Whether a date's numeric text is the common one.
+constexpr bool has_common_numeric_date_text(const CalendarDate& date) {
+    return (static_cast<std::uint32_t>(date.month) <= 99) &
+           (static_cast<std::uint32_t>(date.day) <= 99) &
+           (static_cast<std::uint32_t>(date.year) <= 9999);
+}
+
+// Writes the numeric text of a date that has the common one (common_numeric_date_text_length
+// bytes) and returns its end. Always in line: a caller that writes a date for nearly every line
+// of a large text (the filter) pays no call for it.
+[[gnu::always_inline]] inline char* write_common_numeric_date_text(char* out,
+                                                                   const CalendarDate& date,
+                                                                   bool slash_separator) {
+    // Unsigned parts index the pairs of digits without widening a sign.
+    const auto pair = [](std::uint32_t value) {
+        return &numeric_date_text_detail::digit_pairs[2 * std::size_t{value}];
+    };
     const char separator = slash_separator ? '/' : '-';
-    out = write_two_digits(out, month);
-    *out++ = separator;
-    out = write_two_digits(out, day);
-    *out++ = separator;
-    out = write_two_digits(out, year / 100);
-    return write_two_digits(out, year % 100);
+    const auto year = static_cast<std::uint32_t>(date.year);
+    std::memcpy(out, pair(static_cast<std::uint32_t>(date.month)), 2);
+    out[2] = separator;
+    std::memcpy(out + 3, pair(static_cast<std::uint32_t>(date.day)), 2);
+    out[5] = separator;
+    std::memcpy(out + 6, pair(year / 100), 2);
+    std::memcpy(out + 8, pair(year % 100), 2);
+    return out + common_numeric_date_text_length;
+}
+
+// The same text as numeric_date_text, written into a buffer of at least numeric_date_text_room
+// bytes; returns the end of the text.
+inline char* write_numeric_date_text(char* out, const CalendarDate& date, bool slash_separator) {
+    if (has_common_numeric_date_text(date)) {
+        return write_common_numeric_date_text(out, date, slash_separator);
+    }
+    return write_numeric_date_text_in_full(out, date, slash_separator);
 }
 
 inline std::string numeric_date_text(const CalendarDate& date, bool slash_separator) {

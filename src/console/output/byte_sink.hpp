@@ -44,6 +44,8 @@ class ByteSink {
         return make_room(size);
     }
     void wrote(char* end) { room_ = end; }
+    // The end of the room that room_for gave.
+    char* room_end() const { return room_end_; }
 
   protected:
     // Empties the buffer (if any) so that it has room for size bytes; the room, or null.

@@ -63,6 +63,15 @@ class StdoutPrinter {
         sink_.put(bytes);
         end_built(column_after);
     }
+    // Off a terminal, the output of several input lines may be built in place one after the
+    // other, up to the end of the room that room gave, each started with as much room before
+    // that end as room asked for; they are passed to wrote_lines_in_place together, which never
+    // writes out or fails.
+    char* room_end() const { return sink_.room_end(); }
+    void wrote_lines_in_place(char* end, std::size_t column_after) noexcept {
+        sink_.wrote(end);
+        column_ = column_after;
+    }
 
     void flush() { sink_.flush(); }
     // What the output takes at once, before the program ends on a signal; never waits.

@@ -63,7 +63,8 @@ int convert_stream(FilterLineCycle& cycle, Platform& platform) {
     LineReader reader(source);
     InputLine line;
     for (;;) {
-        const LineOutcome outcome = cycle.convert_next_line(reader, line);
+        const LineOutcome outcome =
+            cycle.convert_next_line(reader, line, platform.input_is_terminal);
         if (outcome == LineOutcome::input_ended) {
             raise_end_of_input();
         }

@@ -25,10 +25,21 @@ class FilterLineCycle {
     bool convert_line(const InputLine& line, bool already_echoed);
 
     // Reads the next line of a file or a pipe and converts it, taking it where it lies in the
-    // reader's block when it can. line is reused storage.
-    LineOutcome convert_next_line(LineReader& reader, InputLine& line);
+    // reader's block when it can; and, unless one_line, goes on with the lines after it that
+    // lie whole in the block, as long as the output's buffer has room for them (not on a
+    // terminal, where each line goes out as it is complete). The outcome of the last line
+    // converted. line is reused storage.
+    LineOutcome convert_next_line(LineReader& reader, InputLine& line, bool one_line = false);
 
   private:
+    // How far the lines taken where they lie in the reader's view went.
+    enum class InViewStop {
+        run_ended,    // the last line converted ended the run
+        later,        // lines were converted; the rest waits for the next call
+        not_in_view,  // the next line is not one to take where it lies (see convert_in_view)
+    };
+    InViewStop convert_lines_in_view(LineReader& reader, const char* bytes, std::size_t size,
+                                     bool one_line);
     bool convert(const LineToConvert& line);
 
     StdoutPrinter& out_;

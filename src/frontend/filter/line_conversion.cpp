@@ -1,5 +1,6 @@
 #include "frontend/filter/line_conversion.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -42,7 +43,8 @@ struct LineConversion::LineMarks {
     static constexpr std::size_t words = (LineConversion::longest_text + 63) / 64;
     std::uint64_t separators[words];  // "-" and "/"
     std::uint64_t blanks[words];
-    std::uint64_t rare[words];  // control characters, "," and the double quote
+    std::uint64_t rare[words];        // "," and the double quote
+    std::uint64_t high_bytes[words];  // 0x80 and above
 };
 
 namespace {
@@ -85,7 +87,7 @@ class BuiltOutput {
         advance(size);
     }
     // Room for a piece of `size` bytes, one column each, which the caller writes there.
-    char* place_piece(std::size_t size) {
+    [[gnu::always_inline]] char* place_piece(std::size_t size) {
         place(size);
         char* const at = out_;
         out_ += size;
@@ -144,6 +146,7 @@ void keep_marks(LineConversion::LineMarks& marks, std::size_t w, const WordMarks
     marks.separators[w] = word.separators & keep;
     marks.blanks[w] = word.blanks & keep;
     marks.rare[w] = word.rare & keep;
+    marks.high_bytes[w] = word.high_bytes & keep;
 }
 
 // Marks the bytes of a text (followed by at least 63 readable bytes) and, with copy, copies it
@@ -156,42 +159,61 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
     }
 }
 
-bool ends_line_view(char c) {
-    return c == '\r' || c == '\n' || c == '\t';
+// One word of a line's view, its marks made: keeps them up to the first CR, LF or tab and,
+// when there is one, sets end to its index and returns true. high gathers the bytes of 0x80 and
+// above.
+[[gnu::always_inline]] inline bool kept_to_line_end(const WordMarks& word, std::size_t w,
+                                                    std::size_t size,
+                                                    LineConversion::LineMarks& marks,
+                                                    std::uint64_t& high, std::size_t& end) {
+    const std::uint64_t in_view = first_bits(size - 64 * w);
+    const std::uint64_t ends = word.line_ends & in_view;
+    const auto end_in_word =
+        static_cast<std::size_t>(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+    keep_marks(marks, w, word, ends != 0 ? first_bits(end_in_word) : in_view);
+    high |= marks.high_bytes[w];
+    end = 64 * w + end_in_word;
+    return ends != 0;
 }
 
 // Finds the line at the start of a view of `size` bytes (followed by at least 63 readable
-// bytes), marks its bytes and copies them to out, in the same pass: the line's length, or
-// `size` when no CR or LF ends it within the view, or `size` + 1 when a tab comes first. ascii
-// tells whether
-// the line's bytes are all below 0x80.
+// bytes), marks its bytes and copies them to out, in the same pass: the index of the first CR,
+// LF or tab, or `size` when there is none in the view. ascii tells whether the bytes before it
+// are all below 0x80.
 [[gnu::always_inline]] inline std::size_t mark_line_in_view(const char* text, std::size_t size,
                                                             char* out,
                                                             LineConversion::LineMarks& marks,
                                                             bool& ascii) {
-    std::uint64_t high_bytes = 0;
+    std::uint64_t high = 0;
+    std::size_t end = 0;
     for (std::size_t w = 0; 64 * w < size; ++w) {
-        const WordMarks word = mark_word(text + 64 * w, out + 64 * w, true);
-        const std::uint64_t in_view = first_bits(size - 64 * w);
-        // The first CR, LF or tab among the rare bytes; other control characters are text.
-        std::uint64_t rare = word.rare & in_view;
-        while (rare != 0 &&
-               !ends_line_view(text[64 * w + static_cast<std::size_t>(__builtin_ctzll(rare))])) {
-            rare &= rare - 1;
+        if (kept_to_line_end(mark_word(text + 64 * w, out + 64 * w, true), w, size, marks, high,
+                             end)) {
+            ascii = high == 0;
+            return end;
         }
-        if (rare != 0) {
-            const auto end = static_cast<std::size_t>(__builtin_ctzll(rare));
-            const std::uint64_t keep = first_bits(end);
-            keep_marks(marks, w, word, keep);
-            ascii = (high_bytes | (word.high_bytes & keep)) == 0;
-            const std::size_t length = 64 * w + end;
-            return text[length] == '\t' ? size + 1 : length;
-        }
-        keep_marks(marks, w, word, in_view);
-        high_bytes |= word.high_bytes & in_view;
     }
     return size;
 }
+
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+// The same, 32 bytes at a time, for processors with AVX2.
+[[gnu::target("avx2")]] std::size_t mark_line_in_view_avx2(const char* text, std::size_t size,
+                                                           char* out,
+                                                           LineConversion::LineMarks& marks,
+                                                           bool& ascii) {
+    std::uint64_t high = 0;
+    std::size_t end = 0;
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        if (kept_to_line_end(mark_word_avx2(text + 64 * w, out + 64 * w, true), w, size, marks,
+                             high, end)) {
+            ascii = high == 0;
+            return end;
+        }
+    }
+    return size;
+}
+#endif
 
 // The first byte from `from` on, before `limit` (at most the line's size), that is marked (or,
 // with unmarked, that is not): its index, or limit.
@@ -239,6 +261,33 @@ std::size_t last_unmarked(const std::uint64_t* marks, std::size_t size) {
         }
     }
     return size;
+}
+
+// character_count of a line's text from its marks: each valid UTF-8 sequence counts as one
+// character, so its bytes after the first count for nothing. Only the marked bytes of 0x80 and
+// above are looked at.
+std::size_t marked_character_count(const char* text, std::size_t size,
+                                   const std::uint64_t* high_bytes) {
+    std::size_t characters = size;
+    std::size_t next = 0;  // the first byte after the last sequence counted
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        for (std::uint64_t high = high_bytes[w]; high != 0; high &= high - 1) {
+            const std::size_t i = 64 * w + static_cast<std::size_t>(__builtin_ctzll(high));
+            if (i < next) {
+                continue;  // a byte of that sequence
+            }
+            const auto lead = static_cast<unsigned char>(text[i]);
+            // Two bytes, a letter of most European languages, judged here.
+            std::size_t length = 2;
+            if (lead < 0xC2 || lead > 0xDF || i + 1 >= size ||
+                (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) {
+                length = utf8_sequence_length(std::string_view(text, size), i);
+            }
+            characters -= length - 1;
+            next = i + length;
+        }
+    }
+    return characters;
 }
 
 bool is_digit(char c) {
@@ -304,27 +353,55 @@ bool small_number_value(const char* text, std::size_t size, bool blank_ends, std
     return true;
 }
 
+// The number the number reading gives for the one or two characters of a month or a day (before
+// a separator, or after one up to the next): a digit, two digits, or a blank and a digit; -1 for
+// any other text.
+std::int32_t one_or_two_digits(const char* p, std::size_t count) {
+    const auto low = static_cast<unsigned char>(p[count - 1] - '0');
+    if (low > 9) {
+        return -1;
+    }
+    if (count == 1) {
+        return low;
+    }
+    const auto high = static_cast<unsigned char>(p[0] - '0');
+    if (high <= 9) {
+        return high * 10 + low;
+    }
+    return p[0] == ' ' ? low : -1;
+}
+
+// Whether the 4 bytes at p are digits.
+bool four_digits(const char* p) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0xF0F0F0F0) == 0x30303030 && ((word + 0x06060606) & 0xF0F0F0F0) == 0x30303030;
+}
+
 // The date a date text gives by the date reading's rules (the month from its first two
 // characters, the day from the two after the first separator, the year from what follows the
 // second up to a blank), for the texts whose numbers are small_number_value's; false for any
-// other text.
-bool read_small_date(const char* p, std::size_t size, char separator, CalendarDate& date) {
+// other text. The separators are at first (at most 2) and second, and the text is followed by
+// at least 4 readable bytes.
+bool read_small_date(const char* p, std::size_t size, std::size_t first, std::size_t second,
+                     char separator, CalendarDate& date) {
     // mm-dd-yyyy, then a blank or the end: the form of nearly every date.
     if (size >= 10 && (size == 10 || p[10] == ' ') && plain_date_form(p, separator)) {
         date = CalendarDate{two_digits(p), two_digits(p + 3),
                             two_digits(p + 6) * 100 + two_digits(p + 8)};
         return true;
     }
-    std::size_t first = 0;
-    while (first < size && p[first] != separator) {
-        ++first;
-    }
-    std::size_t second = first + 1;
-    while (second < size && p[second] != separator) {
-        ++second;
-    }
-    if (second >= size) {
-        return false;
+    // The short forms (4-6-1623, 12-5-1990, a month after a blank), with a year of four digits.
+    const std::size_t year_start = second + 1;
+    if (first >= 1 && size >= year_start + 4 &&
+        (size == year_start + 4 || p[year_start + 4] == ' ') && four_digits(p + year_start)) {
+        const std::int32_t month = one_or_two_digits(p, first);
+        const std::int32_t day = one_or_two_digits(p + first + 1, second - first - 1);
+        if (month >= 0 && day >= 0) {
+            date = CalendarDate{month, day,
+                                two_digits(p + year_start) * 100 + two_digits(p + year_start + 2)};
+            return true;
+        }
     }
     const std::size_t day_start = first + 1;
     return small_number_value(p, size < 2 ? size : 2, false, date.month) &&
@@ -492,6 +569,17 @@ std::size_t numeric_text_length(const CalendarDate& date) {
     return 6 + digit_count(static_cast<std::uint32_t>(date.year), 4);
 }
 
+// The numeric form of a converted date, placed and written: the common text in line, without
+// a call; any other measured first.
+void write_numeric_date(BuiltOutput& out, const CalendarDate& date, bool slash_separator) {
+    if (has_common_numeric_date_text(date)) {
+        write_common_numeric_date_text(out.place_piece(common_numeric_date_text_length), date,
+                                       slash_separator);
+    } else {
+        write_numeric_date_text(out.place_piece(numeric_text_length(date)), date, slash_separator);
+    }
+}
+
 std::size_t long_solar_length(const CalendarDate& date) {
     return solar_month_names[static_cast<std::size_t>(date.month - 1)].length + 3 +
            day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 4);
@@ -543,11 +631,12 @@ DayNumber LineConversion::valid_day_number_of(const CalendarDate& date) const {
     return valid_day_number_of_date(date, calendar_);
 }
 
-bool LineConversion::converted_date(const char* date_text, std::size_t size, char separator,
+bool LineConversion::converted_date(const char* date_text, std::size_t size, std::size_t first,
+                                    std::size_t second, char separator,
                                     CalendarDate& converted) const {
     CalendarDate date;
     const DayNumber n =
-        read_small_date(date_text, size, separator, date)
+        read_small_date(date_text, size, first, second, separator, date)
             ? valid_day_number_of(date)
             : valid_day_number_in_full(std::string_view(date_text, size), separator, calendar_);
     if (n == 0) {
@@ -574,14 +663,73 @@ LineConversion::InView LineConversion::convert_in_view(const char* text, std::si
     LineMarks marks;
     bool ascii = false;
     const std::size_t in_view = size < longest_in_view ? size : longest_in_view;
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+    const std::size_t length = wide_marks_
+                                   ? mark_line_in_view_avx2(text, in_view, out, marks, ascii)
+                                   : mark_line_in_view(text, in_view, out, marks, ascii);
+#else
     const std::size_t length = mark_line_in_view(text, in_view, out, marks, ascii);
-    if (length >= in_view) {
-        return {false, length > in_view, 0, {}};
+#endif
+    if (length == in_view) {
+        return {false, 0, {}};
+    }
+    if (text[length] == '\t') {
+        return convert_with_tabs(text, size, length, ascii, out);
     }
     LineToConvert line;
     line.text = std::string_view(text, length);
-    line.characters = ascii ? length : character_count(line.text);
-    return {true, false, length, convert_marked(line, marks, out)};
+    line.characters = ascii ? length : marked_character_count(text, length, marks.high_bytes);
+    return {true, length, convert_marked(line, marks, out)};
+}
+
+LineConversion::InView LineConversion::convert_with_tabs(const char* text, std::size_t size,
+                                                         std::size_t first_tab, bool ascii,
+                                                         char* const out) const {
+    constexpr std::size_t most = LineReader::max_line_characters;
+    constexpr std::size_t tab_width = LineReader::tab_width;
+    static_assert(tab_width == 8);
+    std::size_t characters = ascii ? first_tab : character_count(std::string_view(out, first_tab));
+    std::size_t taken = first_tab;  // text[taken] is a tab
+    std::size_t expanded = first_tab;
+    for (;;) {
+        const std::size_t blanks = std::min(tab_width - characters % tab_width, most - characters);
+        // A tab gives at most tab_width blanks: all of them written, the ones needed kept.
+        std::memcpy(out + expanded, "        ", tab_width);
+        expanded += blanks;
+        characters += blanks;
+        ++taken;
+        // The run up to the next tab or the line end. A run of more than 4 bytes for each
+        // character left holds more characters than are left.
+        const std::size_t limit = std::min(size - taken, 4 * (most - characters) + 1);
+        const char* const run_text = text + taken;
+        const std::size_t run =
+            byte_scan_detail::find_first<false, '\r', '\n', '\t'>(run_text, limit);
+        if (run == limit) {
+            return {false, 0, {}};
+        }
+        const std::size_t run_characters = ascii_prefix_length(run_text, run) == run
+                                               ? run
+                                               : character_count(std::string_view(run_text, run));
+        if (characters + run_characters > most) {
+            return {false, 0, {}};
+        }
+        // In pieces of 16 bytes: the view and the output have room for the last one.
+        for (std::size_t copied = 0; copied < run; copied += 16) {
+            std::memcpy(out + expanded + copied, run_text + copied, 16);
+        }
+        expanded += run;
+        characters += run_characters;
+        taken += run;
+        if (text[taken] != '\t') {
+            break;
+        }
+    }
+    LineMarks marks;
+    mark_line(out, expanded, out, false, marks);
+    LineToConvert line;
+    line.text = std::string_view(out, expanded);
+    line.characters = characters;
+    return {true, taken, convert_marked(line, marks, out)};
 }
 
 ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const LineMarks& marks,
@@ -642,7 +790,8 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
         const std::size_t date_start = first - field_start <= 2 ? field_start : first - 2;
 
         CalendarDate converted;
-        if (!converted_date(text + date_start, field_end - date_start, separator, converted)) {
+        if (!converted_date(text + date_start, field_end - date_start, first - date_start,
+                            second - date_start, separator, converted)) {
             out.blanks(12);
         } else {
             out.blanks(2);
@@ -651,8 +800,7 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
             }
             // Written right in its place: its length is known before its digits.
             if (!long_form_) {
-                write_numeric_date_text(out.place_piece(numeric_text_length(converted)), converted,
-                                        separator == '/');
+                write_numeric_date(out, converted, separator == '/');
             } else if (calendar_ == CalendarKind::hebrew) {
                 write_long_solar_date(out.place_piece(long_solar_length(converted)), converted);
             } else {

@@ -6,6 +6,7 @@
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
 
+#include "console/output/byte_scan.hpp"
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith {
@@ -17,6 +18,8 @@ struct ProgramState;
 struct FilterOptions {
     bool long_form = false;
     bool parentheses = false;
+    // The lines' bytes marked 32 at a time where the processor can (tests ask for 16 too).
+    bool wide_marks = processor_has_avx2();
 };
 
 // Sets filter_mode and the input calendar ("/G" Gregorian, "/J" Julian, otherwise Hebrew)
@@ -59,7 +62,8 @@ class LineConversion {
         : calendar_(calendar),
           long_form_(options.long_form),
           parentheses_(options.parentheses && !options.long_form),
-          terminal_(terminal) {}
+          terminal_(terminal),
+          wide_marks_(options.wide_marks && processor_has_avx2()) {}
 
     // The room the output of one line may take while it is built, with a margin of 32 bytes
     // that pieces may be copied into past their end.
@@ -74,11 +78,12 @@ class LineConversion {
 
     // The same for the line at the start of a view of the input's bytes (followed by at least
     // text_padding readable bytes), found in the same pass that copies and marks its bytes:
-    // taken when a CR or LF ends it within its first max_line_characters + 1 bytes and no tab
-    // comes first, with its length. A line taken so is not the rest of a longer one.
+    // taken when a CR or LF ends it within the view, within its first max_line_characters + 1
+    // bytes where it holds no tab, and it holds at most max_line_characters characters once its
+    // tabs are expanded; with its length in the input. A line taken so is not the rest of a
+    // longer one.
     struct InView {
         bool taken;
-        bool tab;  // not taken: a tab comes before the line end
         std::size_t length;
         ConvertedLine converted;
     };
@@ -89,18 +94,24 @@ class LineConversion {
   private:
     static constexpr std::size_t longest_in_view = LineReader::max_line_characters + 1;
 
+    // convert_in_view for a line whose first tab is at first_tab, its bytes before the tab
+    // already copied to out (ascii: all of them below 0x80): the rest goes there with every
+    // tab expanded, and the expanded text is marked where it lies.
+    InView convert_with_tabs(const char* text, std::size_t size, std::size_t first_tab, bool ascii,
+                             char* out) const;
     ConvertedLine convert_marked(const LineToConvert& line, const LineMarks& marks,
                                  char* out) const;
-    // The conversion of a date-like group, whose text runs to the end of the field; false for
-    // a date that is not valid.
-    bool converted_date(const char* date_text, std::size_t size, char separator,
-                        CalendarDate& converted) const;
+    // The conversion of a date-like group, whose text runs to the end of the field, with its
+    // separators at first and second; false for a date that is not valid.
+    bool converted_date(const char* date_text, std::size_t size, std::size_t first,
+                        std::size_t second, char separator, CalendarDate& converted) const;
     DayNumber valid_day_number_of(const CalendarDate& date) const;
 
     CalendarKind calendar_;
     bool long_form_;
     bool parentheses_;
     bool terminal_;  // the column wraps at 80, as the cursor's does
+    bool wide_marks_;
 };
 
 }  // namespace ormalith

@@ -36,45 +36,6 @@ bool LineReader::make_available(std::size_t wanted) {
     return end_ > begin_;
 }
 
-bool LineReader::take_line_expanding_tabs(char* into, std::size_t& size, std::size_t& characters,
-                                          bool& ascii) {
-    const char* const view = block_.data() + begin_;
-    const std::size_t in_view = end_ - begin_;
-    std::size_t taken = 0;
-    size = 0;
-    characters = 0;
-    ascii = true;
-    for (;;) {
-        // A run up to the next tab or line end; a UTF-8 sequence never holds one.
-        const std::size_t run =
-            byte_scan_detail::find_first<false, '\r', '\n', '\t'>(view + taken, in_view - taken);
-        if (taken + run == in_view) {
-            return false;  // the line end has not been read yet
-        }
-        const std::string_view text(view + taken, run);
-        const bool run_is_ascii = ascii_prefix_length(text.data(), run) == run;
-        const std::size_t run_characters = run_is_ascii ? run : character_count(text);
-        if (characters + run_characters > max_line_characters) {
-            return false;  // the rest continues as a further line
-        }
-        std::memcpy(into + size, text.data(), run);
-        size += run;
-        characters += run_characters;
-        ascii = ascii && run_is_ascii;
-        taken += run;
-        if (view[taken] != '\t') {
-            take_line(taken);
-            return true;
-        }
-        const std::size_t blanks =
-            std::min(tab_width - characters % tab_width, max_line_characters - characters);
-        std::memset(into + size, ' ', blanks);
-        size += blanks;
-        characters += blanks;
-        ++taken;
-    }
-}
-
 bool LineReader::read_line(InputLine& line) {
     line.text.clear();
     line.continues_previous = next_continues_;

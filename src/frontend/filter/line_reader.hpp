@@ -66,26 +66,23 @@ class LineReader {
         return true;
     }
 
-    // Takes the next line, found in the view of next_bytes: `length` bytes without a tab, a CR
-    // or a LF, and at most max_line_characters of them, followed in the view by its CR or LF.
-    // The line is the one read_line would give (its text, not continuing the previous line).
-    void take_line(std::size_t length) {
-        // A LF right after a CR is part of the same line end: taken now when it has been read,
-        // else skipped when it comes.
-        const bool carriage_return = block_[begin_ + length] == '\r';
-        const std::size_t after = begin_ + length + 1;
-        const bool line_feed_follows = carriage_return && after < end_ && block_[after] == '\n';
-        skip_line_feed_ = carriage_return && after == end_;
-        begin_ = line_feed_follows ? after + 1 : after;
+    // For a caller that finds the lines of the view itself and takes them where they lie: the
+    // bytes after the line end at line_end (a CR or a LF) in a view that ends at view_end. A LF
+    // right after a CR is part of the same line end.
+    static const char* after_line_end(const char* line_end, const char* view_end) {
+        const char* const after = line_end + 1;
+        return *line_end == '\r' && after < view_end && *after == '\n' ? after + 1 : after;
     }
-
-    // After next_bytes: takes the next line when its line end has been read and it holds at
-    // most max_line_characters characters, its tabs expanded, into `into` (room for
-    // 4 * max_line_characters bytes): the text read_line would give, its size, how many
-    // characters it holds and whether every byte is ASCII. False, taking nothing, for any other
-    // line.
-    bool take_line_expanding_tabs(char* into, std::size_t& size, std::size_t& characters,
-                                  bool& ascii);
+    // Takes the lines of the view of next_bytes up to next: the start of the view, or the bytes
+    // after a line end that after_line_end gave. Each line taken must be the one read_line
+    // would give (not continuing the previous line): it holds at most max_line_characters
+    // characters with its tabs expanded.
+    void take_lines_to(const char* next) {
+        begin_ = static_cast<std::size_t>(next - block_.data());
+        // A CR that ends the view: a LF that comes first in the next block is part of its line
+        // end, and is skipped when it comes.
+        skip_line_feed_ = begin_ == end_ && block_[begin_ - 1] == '\r';
+    }
 
   private:
     // Makes at least wanted bytes available unless the input ends first; false when none is.

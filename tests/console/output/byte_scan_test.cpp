@@ -123,8 +123,15 @@ TEST(ByteScan, StopsAtTheFirstOfSeveralSoughtBytes) {
     }
 }
 
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+[[gnu::target("avx2")]] ormalith::WordMarks marks_32_bytes_at_a_time(const char* text, char* copy) {
+    return ormalith::mark_word_avx2(text, copy, true);
+}
+#endif
+
 // Every byte value at every place of a 64-byte word, among bytes of every other value: each
-// mark holds exactly the places of its bytes, and the copy holds the word.
+// mark holds exactly the places of its bytes, and the copy holds the word; the same 32 bytes at
+// a time, where the processor can.
 TEST(ByteScan, MarksEveryByteOfAWordByItsKind) {
     for (unsigned value = 0; value < 256; ++value) {
         for (std::size_t place = 0; place < 64; ++place) {
@@ -142,13 +149,27 @@ TEST(ByteScan, MarksEveryByteOfAWordByItsKind) {
                 const std::uint64_t bit = std::uint64_t{1} << i;
                 expected.separators |= b == '-' || b == '/' ? bit : 0;
                 expected.blanks |= b == ' ' ? bit : 0;
-                expected.rare |= b < 0x20 || b == ',' || b == '"' ? bit : 0;
+                expected.line_ends |= b == '\r' || b == '\n' || b == '\t' ? bit : 0;
+                expected.rare |= b == ',' || b == '"' ? bit : 0;
                 expected.high_bytes |= b >= 0x80 ? bit : 0;
             }
             ASSERT_EQ(marks.separators, expected.separators) << value << " at " << place;
             ASSERT_EQ(marks.blanks, expected.blanks) << value << " at " << place;
+            ASSERT_EQ(marks.line_ends, expected.line_ends) << value << " at " << place;
             ASSERT_EQ(marks.rare, expected.rare) << value << " at " << place;
             ASSERT_EQ(marks.high_bytes, expected.high_bytes) << value << " at " << place;
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+            if (ormalith::processor_has_avx2()) {
+                char wide_copy[64] = {};
+                const ormalith::WordMarks wide = marks_32_bytes_at_a_time(text, wide_copy);
+                EXPECT_EQ(std::string(wide_copy, 64), std::string(text, 64));
+                ASSERT_EQ(wide.separators, expected.separators) << value << " at " << place;
+                ASSERT_EQ(wide.blanks, expected.blanks) << value << " at " << place;
+                ASSERT_EQ(wide.line_ends, expected.line_ends) << value << " at " << place;
+                ASSERT_EQ(wide.rare, expected.rare) << value << " at " << place;
+                ASSERT_EQ(wide.high_bytes, expected.high_bytes) << value << " at " << place;
+            }
+#endif
         }
     }
 }

@@ -35,6 +35,8 @@ struct RunShape {
     // Output to a file through a buffer of this size (the program then builds each line's
     // output right in it), or 0 for output to a string.
     std::size_t file_buffer = 0;
+    // The lines' bytes marked 32 at a time where the processor can, or else 16 at a time.
+    bool wide_marks = true;
 };
 
 // Standard output for a run: a string, or a temporary file through a buffer.
@@ -83,7 +85,8 @@ enum class Way { program, reference };
 // The output, then how the run ended.
 inline std::string filter_output(std::string input, const RunShape& shape, Way way) {
     ProgramState state;
-    const FilterOptions options = start_filter_options(state, shape.tail);
+    FilterOptions options = start_filter_options(state, shape.tail);
+    options.wide_marks = shape.wide_marks;
     RunOutput output(shape.file_buffer);
     StdoutPrinter out(output.sink(), shape.terminal);
     FilterLineCycle cycle(state, options, out);

@@ -92,6 +92,12 @@ std::vector<LineCase> line_cases() {
         {"UTF-8 up to 80 columns", repeated("é", 68) + "03-15-1990"},
         {"tabs", "\tBorn\t03-15-1990\tin Boston"},
         {"a tab after UTF-8", "Zoë\t03-15-1990"},
+        {"a tab after four-byte UTF-8", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\t03-15-1990\tx"},
+        {"tabs up to exactly 255 characters", std::string(245, 'w') + "\t1-1-1 x"},
+        {"a tab cut at the 255th character", std::string(240, 'w') + "\t\t03-15-1990"},
+        {"a tab after 255 characters", std::string(255, 'w') + "\t03-15-1990"},
+        {"UTF-8 and tabs past 255 characters", repeated("é\t", 40) + "03-15-1990"},
+        {"many tabs", repeated("\t", 20) + "03-15-1990\t\t\t12-25-1995"},
         {"80 columns", std::string(80, 'x')},
         {"81 columns", std::string(81, 'x')},
         {"output of exactly 80 columns", std::string(58, 'x') + "03-15-1990"},
@@ -131,6 +137,9 @@ TEST_P(LineConversionLines, WritesWhatTheReferenceWrites) {
                 shape.file_buffer = LineConversion::output_room;
                 EXPECT_EQ(filter_output(input, shape, Way::program), expected)
                     << tail << (terminal ? " on a terminal" : "") << " through a file";
+                shape.wide_marks = false;
+                EXPECT_EQ(filter_output(input, shape, Way::program), expected)
+                    << tail << (terminal ? " on a terminal" : "") << " marked 16 bytes at a time";
             }
         }
         // Typed at the terminal, after the line editor's echo.
@@ -160,8 +169,50 @@ TEST(LineConversionBlocks, EveryBlockSizeGivesTheReferenceOutput) {
             shape.chunk = chunk;
             shape.block = chunk % 2 == 0 ? 1 << 16 : 4 + chunk;
             shape.file_buffer = chunk % 3 == 0 ? LineConversion::output_room + chunk : 0;
+            shape.wide_marks = chunk % 4 != 0;
             ASSERT_EQ(filter_output(input, shape, Way::program), expected)
                 << tail << " chunk " << chunk << " block " << shape.block;
+        }
+    }
+}
+
+// Many lines in one block, their output built in the file buffer one after the other: the
+// buffer's room runs out in the middle of a block, a line end is split between blocks, and an
+// empty line ends the run in the middle of a block, with lines after it that must not be
+// converted.
+TEST(LineConversionBlocks, ManyLinesToABufferGiveTheReferenceOutput) {
+    const std::string input = [] {
+        const char* const line_ends[] = {"\n", "\r\n", "\r"};
+        std::string text;
+        for (int round = 0; round < 20; ++round) {
+            for (const LineCase& c : line_cases()) {
+                if (c.line.find_first_not_of(' ') != std::string::npos && c.line != "\"\"") {
+                    text += c.line + line_ends[text.size() % 3];
+                }
+            }
+        }
+        return text;
+    }();
+    const std::string run_ends_inside = input.substr(0, input.size() / 2) +
+                                        "\nlast 12-25-1995\n\nnot converted 12-25-1995\n" +
+                                        input.substr(input.size() / 2);
+    for (const std::string* text : {&input, &run_ends_inside}) {
+        for (const char* tail : {"/G", "/HS", "/JXP"}) {
+            const std::string expected = filter_output(*text, RunShape{tail}, Way::reference);
+            ASSERT_TRUE(expected.ends_with(text == &input ? "[input ended]" : "[run ended]"));
+            for (std::size_t buffer :
+                 {LineConversion::output_room, 2 * LineConversion::output_room + 37,
+                  5 * LineConversion::output_room + 1000, std::size_t{1} << 16}) {
+                for (std::size_t block :
+                     {std::size_t{1} << 16, std::size_t{4097}, std::size_t{97}}) {
+                    RunShape shape{tail};
+                    shape.block = block;
+                    shape.file_buffer = buffer;
+                    ASSERT_EQ(filter_output(*text, shape, Way::program), expected)
+                        << tail << " buffer " << buffer << " block " << block
+                        << (text == &input ? "" : " run ends inside");
+                }
+            }
         }
     }
 }
