@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include <ormalith/gregorian_in_line.hpp>
 #include <ormalith/hebrew_in_line.hpp>
 #include <ormalith/numeric_date_text.hpp>
 #include <ormalith/parse_date_text.hpp>
@@ -158,6 +159,17 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
                    first_bits(size - 64 * w));
     }
 }
+
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+// The same, 32 bytes at a time, for processors with AVX2.
+[[gnu::target("avx2")]] void mark_line_avx2(const char* text, std::size_t size, char* out,
+                                            bool copy, LineConversion::LineMarks& marks) {
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        keep_marks(marks, w, mark_word_avx2(text + 64 * w, out + 64 * w, copy),
+                   first_bits(size - 64 * w));
+    }
+}
+#endif
 
 // One word of a line's view, its marks made: keeps them up to the first CR, LF or tab and,
 // when there is one, sets end to its index and returns true. high gathers the bytes of 0x80 and
@@ -594,22 +606,14 @@ std::size_t long_hebrew_length(const CalendarDate& date) {
 }  // namespace
 
 DayNumber LineConversion::valid_day_number_of(const CalendarDate& date) const {
-    // The numbers come from small_number_value: none is negative. In the years 1 to 5 million
-    // no step of the solar day counts comes near 32 bits.
+    // The numbers come from small_number_value: none is negative. In the Julian years 1 to 5
+    // million no step of the day count comes near 32 bits; the Gregorian years of the table are
+    // judged from it; every other date goes the full way.
     const auto [m, d, y] = date;
     switch (calendar_) {
         case CalendarKind::gregorian:
-            if (m >= 1 && m <= 12 && d >= 1 && y >= 1 && y <= 5'000'000) {
-                const auto year = static_cast<std::uint32_t>(y);
-                const bool leap_year = (year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0));
-                const auto& before_month = solar_arithmetic::days_before_first[leap_year];
-                if (d > before_month[m + 1] - before_month[m]) {
-                    return 0;
-                }
-                const std::uint32_t before = year - 1;
-                return d + before_month[m] +
-                       static_cast<std::int32_t>(365 * before + before / 4 - before / 100 +
-                                                 before / 400);
+            if (m >= 1 && m <= 12 && d >= 1 && gregorian_year_judged_in_line(y)) {
+                return valid_gregorian_day_number_in_line(m, d, y);
             }
             break;
         case CalendarKind::julian:
@@ -645,16 +649,28 @@ bool LineConversion::converted_date(const char* date_text, std::size_t size, std
     // Hebrew dates are converted to Gregorian ones, Gregorian and Julian dates to Hebrew ones.
     const bool to_gregorian = calendar_ == CalendarKind::hebrew;
     if (n <= near_the_top) {
-        converted = to_gregorian ? gregorian_from_day_number(n) : hebrew_from_day_number_in_line(n);
+        converted =
+            to_gregorian ? gregorian_from_day_number_in_line(n) : hebrew_from_day_number_in_line(n);
         return true;
     }
     return convert_near_the_top(n, to_gregorian ? CalendarKind::gregorian : CalendarKind::hebrew,
                                 converted);
 }
 
+void LineConversion::mark_whole_line(const char* text, std::size_t size, char* out, bool copy,
+                                     LineMarks& marks) const {
+#ifdef ORMALITH_BYTE_SCAN_AVX2
+    if (wide_marks_) {
+        mark_line_avx2(text, size, out, copy, marks);
+        return;
+    }
+#endif
+    mark_line(text, size, out, copy, marks);
+}
+
 ConvertedLine LineConversion::convert(const LineToConvert& line, char* const out) const {
     LineMarks marks;
-    mark_line(line.text.data(), line.text.size(), out, !line.echoed, marks);
+    mark_whole_line(line.text.data(), line.text.size(), out, !line.echoed, marks);
     return convert_marked(line, marks, out);
 }
 
@@ -702,14 +718,19 @@ LineConversion::InView LineConversion::convert_with_tabs(const char* text, std::
         // character left holds more characters than are left.
         const std::size_t limit = std::min(size - taken, 4 * (most - characters) + 1);
         const char* const run_text = text + taken;
-        const std::size_t run =
-            byte_scan_detail::find_first<false, '\r', '\n', '\t'>(run_text, limit);
+        // Up to a tab, a line end or a byte of 0x80 or above; from such a byte on, to the next
+        // tab or line end.
+        std::size_t run = byte_scan_detail::find_first<true, '\r', '\n', '\t'>(run_text, limit);
+        const bool run_ascii = run == limit || static_cast<unsigned char>(run_text[run]) < 0x80;
+        if (!run_ascii) {
+            run +=
+                byte_scan_detail::find_first<false, '\r', '\n', '\t'>(run_text + run, limit - run);
+        }
         if (run == limit) {
             return {false, 0, {}};
         }
-        const std::size_t run_characters = ascii_prefix_length(run_text, run) == run
-                                               ? run
-                                               : character_count(std::string_view(run_text, run));
+        const std::size_t run_characters =
+            run_ascii ? run : character_count(std::string_view(run_text, run));
         if (characters + run_characters > most) {
             return {false, 0, {}};
         }
@@ -725,7 +746,7 @@ LineConversion::InView LineConversion::convert_with_tabs(const char* text, std::
         }
     }
     LineMarks marks;
-    mark_line(out, expanded, out, false, marks);
+    mark_whole_line(out, expanded, out, false, marks);
     LineToConvert line;
     line.text = std::string_view(out, expanded);
     line.characters = characters;

@@ -94,6 +94,10 @@ class LineConversion {
   private:
     static constexpr std::size_t longest_in_view = LineReader::max_line_characters + 1;
 
+    // Marks a text's bytes (followed by at least 63 readable bytes) and, with copy, copies it to
+    // out (which takes as many), in the same pass.
+    void mark_whole_line(const char* text, std::size_t size, char* out, bool copy,
+                         LineMarks& marks) const;
     // convert_in_view for a line whose first tab is at first_tab, its bytes before the tab
     // already copied to out (ascii: all of them below 0x80): the rest goes there with every
     // tab expanded, and the expanded text is marked where it lies.
