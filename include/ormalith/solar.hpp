@@ -199,9 +199,7 @@ namespace solar_arithmetic {
 
 }  // namespace solar_arithmetic
 
-// Always in line: the filter converts every Hebrew date it reads with it, and the link-time
-// optimiser, out of growth budget by then, would leave it a call there.
-[[gnu::always_inline]] constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
+constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
     // Days since March 1 of the year -5880000, 14700 whole 400-year cycles before the year 0, so
     // that every day number gives a count from 0 (d + 305 counts from March 1 of the year 0).
     // The count takes 33 bits, so its first steps are taken in 64.
