@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -95,13 +94,26 @@ constexpr CheckedInt days_before_month(std::int32_t month, bool leap_year) {
     return static_cast<std::int32_t>(total);
 }
 
-// The date of a day of the year (0 for January 1).
-constexpr CalendarDate solar_date(std::int32_t year, std::int32_t day_of_year, bool leap_year) {
-    const auto& before = days_before_first[leap_year];
-    // Every month has 28 to 31 days, so the month lies at day_of_year / 31 or just after it.
-    std::int32_t month = day_of_year / 31 + 1;
-    month += day_of_year >= before[month + 1] ? 1 : 0;
-    return CalendarDate{month, day_of_year - before[month] + 1, year};
+// Counted in years that begin on March 1, the leap day is the last day of its year and the
+// months from March on have a fixed pattern of lengths. The month and day of a day of such a
+// year (0 for March 1 to 365 for February 29), from one multiplication: 2141 * day + 197913
+// has the month (3 for March to 14 for February) above its low 16 bits and 2141 times the day
+// of the month (from 0) in them. A month is 65536 / 2141 = 30.61 days there, near the 30.6 of
+// the 153 days of every five months; a day on adds 2141, and the pattern holds because the first
+// of every month lands below 2141 in the low 16 bits (1305 for March 1, 2140 for April 1 at
+// most) and its last day still below 65536 (65535 for March 31). January and February, months
+// 13 and 14 here, belong to the next calendar year.
+struct MarchYearDate {
+    std::int32_t month;          // [1, 12]
+    std::int32_t day;            // [1, 31]
+    std::uint32_t in_next_year;  // 1 for January and February, else 0
+};
+
+constexpr MarchYearDate march_year_date(std::uint32_t day_of_year) {
+    const std::uint32_t scaled = 2141 * day_of_year + 197913;
+    const std::uint32_t in_next_year = day_of_year >= 306 ? 1 : 0;  // from January 1; no jump
+    return MarchYearDate{static_cast<std::int32_t>((scaled >> 16) - 12 * in_next_year),
+                         static_cast<std::int32_t>((scaled & 0xFFFF) / 2141 + 1), in_next_year};
 }
 
 // Dates of the years 1 to 5 million with a month of the year and a day within a million of
@@ -188,55 +200,58 @@ namespace solar_arithmetic {
 }  // namespace solar_arithmetic
 
 constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
-    // Counted in years that begin on March 1, the leap day is the last day of its year, and the
-    // months from March on have a fixed pattern of lengths (153 days to every five). Days since
-    // March 1 of the year 0: whole 400-year cycles, then the years of the cycle and the day.
-    std::int64_t cycles = 0;
-    std::uint32_t day_of_cycle = 0;  // [0, 146096]
-    if (d >= 0) {                    // all positive: unsigned division
-        const std::uint32_t days = static_cast<std::uint32_t>(d) + 305;
-        cycles = days / 146097;
-        day_of_cycle = days % 146097;
-    } else {
-        const std::int64_t days = std::int64_t{d} + 305;
-        cycles = whole_quotient(days, 146097);
-        day_of_cycle = static_cast<std::uint32_t>(days - cycles * 146097);
-    }
-    // The leap days before the day, taken off, leave 365 days to every year.
-    const std::uint32_t year_of_cycle =
-        (day_of_cycle - day_of_cycle / 1460 + day_of_cycle / 36524 - day_of_cycle / 146096) / 365;
-    const std::uint32_t day_of_year =  // [0, 365], from March 1
-        day_of_cycle - (365 * year_of_cycle + year_of_cycle / 4 - year_of_cycle / 100);
-    const std::uint32_t month_from_march = (5 * day_of_year + 2) / 153;  // [0, 11]
-    const auto day = static_cast<std::int32_t>(day_of_year - (153 * month_from_march + 2) / 5 + 1);
-    const auto month = static_cast<std::int32_t>(month_from_march < 10 ? month_from_march + 3
-                                                                       : month_from_march - 9);
-    const auto year =
-        static_cast<std::int32_t>(400 * cycles + year_of_cycle + (month <= 2 ? 1 : 0));
+    // Days since March 1 of the year -5880000, 14700 whole 400-year cycles before the year 0, so
+    // that every day number gives a count from 0 (d + 305 counts from March 1 of the year 0).
+    // The count takes 33 bits, so its first steps are taken in 64.
+    constexpr std::int64_t cycles_before_year_0 = 14700;
+    const auto days =
+        static_cast<std::uint64_t>(std::int64_t{d} + 305 + cycles_before_year_0 * 146097);
+    // A century of 36524.25 days on average: floor((4 * days + 3) / 146097) counts centuries
+    // of 36524, 36524, 36524 and 36525 days, the fourth holding the leap day of the 400 years.
+    // The remainder over 4 is the day of the century.
+    const std::uint64_t quarter_days = 4 * days + 3;
+    const std::uint64_t centuries = quarter_days / 146097;  // [3, 117596]
+    // 4 times the day of the century, and 0 to 3.
+    const auto day_of_century_4 = static_cast<std::uint32_t>(quarter_days % 146097);
+    // The same for the years of a century, 365.25 days on average: floor((4 * n + 3) / 1461)
+    // for the day n of the century (4 * n + 3 is day_of_century_4 with its low bits set) counts
+    // years of 365, 365, 365 and 366 days (a century without the leap day of its last year
+    // just ends a day early), and the remainder r over 4 is the day of the year. Both come out
+    // of one product: 1461 * 2939745 is 2^32 + 149, so (1461 * years + r) * 2939745 is
+    // years * 2^32 + r * 2939745 + 149 * years. For r up to 1460 and years up to 99 the last
+    // two terms stay below 2^32, and 149 * years below 2939745: the high word is the year of
+    // the century, the low word over 2939745 is r, and over 4 * 2939745 the day of the year.
+    const std::uint64_t product = std::uint64_t{2939745} * (day_of_century_4 | 3);
+    const auto year_of_century = static_cast<std::uint32_t>(product >> 32);  // [0, 99]
+    const std::uint32_t day_of_year = static_cast<std::uint32_t>(product) / (4 * 2939745);
+    const solar_arithmetic::MarchYearDate date = solar_arithmetic::march_year_date(day_of_year);
+    const std::int32_t year =
+        static_cast<std::int32_t>(100 * centuries + year_of_century + date.in_next_year) -
+        static_cast<std::int32_t>(400 * cycles_before_year_0);
     if (d > near_the_top) {
-        return solar_arithmetic::gregorian_date_near_the_top(CalendarDate{month, day, year});
+        return solar_arithmetic::gregorian_date_near_the_top(
+            CalendarDate{date.month, date.day, year});
     }
-    return CalendarDate{month, day, year};
+    return CalendarDate{date.month, date.day, year};
 }
 
 constexpr CalendarDate julian_from_day_number(DayNumber d) {
-    // Julian 01-01-0001 is day -1: whole 4-year groups, then years.
-    std::int64_t groups = 0;
-    std::uint32_t rest = 0;
-    if (d >= -1) {
-        rest = static_cast<std::uint32_t>(d) + 1;  // [0, 2147483648]
-        groups = rest / 1461;                      // [0, 1469872]
-        rest %= 1461;                              // [0, 1460]
-    } else {
-        const std::int64_t days = std::int64_t{d} + 1;
-        groups = whole_quotient(days, 1461);                      // [-1469873, -1]
-        rest = static_cast<std::uint32_t>(days - groups * 1461);  // [0, 1460]
-    }
-    const std::uint32_t years = std::min(rest / 365, 3u);  // [0, 3]
-    rest -= years * 365;                                   // [0, 365], the day of the year
-    const auto year = static_cast<std::int32_t>(4 * groups + years + 1);
-    const CalendarDate date =
-        solar_arithmetic::solar_date(year, static_cast<std::int32_t>(rest), years == 3);
+    // Days since Julian March 1 of the year -5879492, 1469873 whole 4-year groups before the
+    // year 0, so that every day number gives a count from 0 (Julian 01-01-0001 is day -1, and
+    // March 1 of the year 0 day -307). floor((4 * days + 3) / 1461) counts years of 365,
+    // 365, 365 and 366 days, the fourth ending with the leap day; the remainder over 4 is the
+    // day of the year. The count takes 33 bits, as in the Gregorian conversion.
+    constexpr std::int64_t groups_before_year_0 = 1469873;
+    const auto days =
+        static_cast<std::uint64_t>(std::int64_t{d} + 307 + groups_before_year_0 * 1461);
+    const std::uint64_t quarter_days = 4 * days + 3;
+    const std::uint64_t years = quarter_days / 1461;  // [3, 11758982]
+    const std::uint32_t day_of_year = static_cast<std::uint32_t>(quarter_days % 1461) / 4;
+    const solar_arithmetic::MarchYearDate march_date =
+        solar_arithmetic::march_year_date(day_of_year);
+    const CalendarDate date{march_date.month, march_date.day,
+                            static_cast<std::int32_t>(years + march_date.in_next_year) -
+                                static_cast<std::int32_t>(4 * groups_before_year_0)};
     if (d > near_the_top) {
         return solar_arithmetic::julian_date_near_the_top(d, date);
     }

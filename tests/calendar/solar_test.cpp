@@ -121,5 +121,59 @@ TEST(SolarCalendars, DayNumbersBeyond32BitsAreAnArithmeticOverflow) {
     EXPECT_EQ(gregorian_from_day_number(late), (CalendarDate{12, 31, 5000000}));
 }
 
+// The conversions out of day numbers over a wide range and at both ends of the 32-bit range.
+// Every day of the years -10000 to 10000 gives a date with a real month and day that counts
+// back to the same day number (which makes it the date of that day). Both calendars repeat
+// every 400 years, 146097 Gregorian or 146100 Julian days: the day numbers at the bottom of the
+// range and around the top, where counting back may overflow, give the date of the day a
+// whole number of cycles later or earlier inside those years, moved by as many 400 years.
+TEST(SolarCalendars, DatesOfDayNumbersOverAWideRangeAndAtTheEnds) {
+    struct Calendar {
+        const char* name;
+        CalendarDate (*from_day)(DayNumber);
+        DayNumber (*to_day)(std::int32_t, std::int32_t, std::int32_t);
+        std::int32_t (*month_length)(std::int32_t, std::int32_t);
+        std::int64_t cycle_days;
+    };
+    const Calendar calendars[] = {
+        {"Gregorian", gregorian_from_day_number, day_number_from_gregorian, gregorian_month_length,
+         146097},
+        {"Julian", julian_from_day_number, day_number_from_julian, julian_month_length, 146100},
+    };
+    constexpr std::int64_t int_min = std::numeric_limits<DayNumber>::min();
+    for (const Calendar& calendar : calendars) {
+        const DayNumber first = calendar.to_day(1, 1, -10000);
+        const DayNumber last = calendar.to_day(12, 31, 10000);
+        for (DayNumber d = first; d <= last; ++d) {
+            const CalendarDate date = calendar.from_day(d);
+            if (date.month < 1 || date.month > 12 || date.day < 1 ||
+                date.day > calendar.month_length(date.month, date.year) ||
+                calendar.to_day(date.month, date.day, date.year) != d) {
+                FAIL() << calendar.name << " day " << d << ": " << date.month << "-" << date.day
+                       << "-" << date.year;
+            }
+        }
+        const std::int64_t ends[][2] = {
+            {int_min, int_min + 2 * calendar.cycle_days},
+            {near_the_top - 2 * calendar.cycle_days, near_the_top + 2 * calendar.cycle_days}};
+        for (const auto& [from, to] : ends) {
+            for (std::int64_t d = from; d < to; ++d) {
+                // The day that many cycles away lies in the first cycle from the year -10000.
+                const std::int64_t cycles = whole_quotient(d - first, calendar.cycle_days);
+                const CalendarDate inside =
+                    calendar.from_day(static_cast<DayNumber>(d - cycles * calendar.cycle_days));
+                const CalendarDate expected{inside.month, inside.day,
+                                            inside.year + static_cast<std::int32_t>(400 * cycles)};
+                const CalendarDate date = calendar.from_day(static_cast<DayNumber>(d));
+                if (date != expected) {
+                    FAIL() << calendar.name << " day " << d << ": " << date.month << "-" << date.day
+                           << "-" << date.year << ", expected " << expected.month << "-"
+                           << expected.day << "-" << expected.year;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ormalith
