@@ -220,14 +220,20 @@ void mark_line(const char* text, std::size_t size, char* out, bool copy,
     size = std::min(size, longest_in_view);
     std::uint64_t high = 0;
     std::size_t end = 0;
-    for (std::size_t w = 0; 64 * w < size; ++w) {
-        if (kept_to_line_end(mark_word_avx2(text + 64 * w, out + 64 * w, true), w, size, marks,
-                             high, end)) {
-            ascii = high == 0;
-            return end;
-        }
+    bool found = false;
+    for (std::size_t w = 0; 64 * w < size && !found; ++w) {
+        found = kept_to_line_end(mark_word_avx2(text + 64 * w, out + 64 * w, true), w, size, marks,
+                                 high, end);
     }
-    return size;
+    ascii = high == 0;
+    if (!found) {
+        end = size;
+    }
+    // The rest of the line's work is not built for AVX2: with the upper halves of the vector
+    // registers left in use, each of its 16-byte instructions would wait on them (the compiler
+    // does not clear them before every call on every path).
+    _mm256_zeroupper();
+    return end;
 }
 #endif
 
