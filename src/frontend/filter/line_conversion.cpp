@@ -846,14 +846,14 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
         refused = next_marked_byte(text, marks.rare, ',', lead, size) < size;
         field_end = last_unmarked(marks.blanks, size) + 1;
     }
-    if (refused) [[unlikely]] {
+    if (refused) {
         out.line_end();
         static constexpr char redo[32] = "Redo from start";
         out.piece(redo, 15);
         out.line_end();
         return {out.end(), 0, false};
     }
-    if (field_start == field_end) [[unlikely]] {
+    if (field_start == field_end) {
         // Only a line of the input itself ends the run; the blank rest of a long line does not.
         if (!line.continues_previous) {
             return {out.end(), out.column(), true};
@@ -880,7 +880,7 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
 
         CalendarDate converted;
         if (!converted_date(text + date_start, field_end - date_start, first - date_start,
-                            second - date_start, separator, converted)) [[unlikely]] {
+                            second - date_start, separator, converted)) {
             out.blanks(12);
         } else {
             out.blanks(2);
