@@ -88,12 +88,13 @@ constexpr bool hebrew_year_judged_in_line(std::int32_t year) {
     return hebrew_days_of_year::in_table_years(year);
 }
 
-// is_hebrew_leap_year for a year of a date hebrew_from_day_number_in_line gives: such a year
-// lies below 6 million, so seven times it cannot overflow and needs no check; a year of 1 or
-// more (every date of day 1 and later) needs no rounding of its remainder either.
+// is_hebrew_leap_year without its checks, for a year of a date hebrew_from_day_number_in_line
+// gives: such a year lies below 6 million, so seven times it cannot overflow; a year of 1 or
+// more (every date of day 1 and later) needs no rounding of its remainder either, and is
+// counted in 64 bits, where seven times any year fits.
 constexpr bool is_hebrew_leap_year_in_line(std::int32_t year) {
     if (year > 0) {
-        return (7 * static_cast<std::uint32_t>(year) + 1) % 19 < 7;
+        return (7 * static_cast<std::uint64_t>(year) + 1) % 19 < 7;
     }
     return hebrew_new_year::is_leap(year);
 }

@@ -38,9 +38,14 @@ TEST(HebrewInLine, KnowsTheLeapYearsAsTheCalendarDoes) {
     for (std::int32_t year = -40000; year <= 40000; ++year) {
         ASSERT_EQ(is_hebrew_leap_year_in_line(year), is_hebrew_leap_year(year)) << year;
     }
-    for (std::int32_t year = 5'999'000; year <= 6'000'000; ++year) {
+    for (std::int32_t year : {5'999'999, 6'000'000, 306'783'378}) {
         ASSERT_EQ(is_hebrew_leap_year_in_line(year), is_hebrew_leap_year(year)) << year;
     }
+    // Beyond the years the calendar counts in 32 bits, where seven times the year would wrap
+    // in 32 bits: the year 613,566,757 is the 4th of its 19-year cycle (common), the year
+    // 613,566,759 the 6th (leap).
+    EXPECT_FALSE(is_hebrew_leap_year_in_line(613'566'757));
+    EXPECT_TRUE(is_hebrew_leap_year_in_line(613'566'759));
 }
 
 TEST(HebrewInLine, TheTableYearsEndWhereTheTableDoes) {

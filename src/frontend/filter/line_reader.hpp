@@ -33,7 +33,7 @@ class LineReader {
     static constexpr std::size_t max_line_characters = 255;
     static constexpr std::size_t tab_width = 8;
     // The bytes after those read that the block keeps readable: a line taken in place may be
-    // read (and copied) in pieces of 16 bytes past its end.
+    // read (and copied) up to 63 bytes past the end of the view, 64 bytes to a step.
     static constexpr std::size_t padding = 64;
 
     explicit LineReader(ByteSource& source, std::size_t block_size = 1 << 16);
