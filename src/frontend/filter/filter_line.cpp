@@ -86,22 +86,19 @@ FilterLineCycle::InViewStop FilterLineCycle::convert_lines_in_view(LineReader& r
         }
         throw;
     }
-    const char* const next = lines.next;
-    char* const end = lines.end;
-    const std::size_t column = lines.column;
-    const InViewStop stop = lines.stop;
-    if (next == bytes) {
-        return stop;  // no line converted
+    if (lines.next == bytes) {
+        return lines.stop;  // no line converted
     }
-    reader.take_lines_to(next);
+    reader.take_lines_to(lines.next);
     if (many) {
-        out_.wrote_lines_in_place(end, column);
+        out_.wrote_lines_in_place(lines.end, lines.column);
     } else if (room != nullptr) {
-        out_.wrote_in_place(end, column);
+        out_.wrote_in_place(lines.end, lines.column);
     } else {
-        out_.write_built(std::string_view(out, static_cast<std::size_t>(end - out)), column);
+        out_.write_built(std::string_view(out, static_cast<std::size_t>(lines.end - out)),
+                         lines.column);
     }
-    return stop;
+    return lines.stop;
 }
 
 }  // namespace ormalith
