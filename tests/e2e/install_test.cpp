@@ -96,7 +96,6 @@ const std::vector<DebianPackage>& expected_packages() {
           "./usr/share/doc/ormalith/copyright", "./usr/share/doc/ormalith/changelog.Debian.gz"},
          {"./usr/include/", "./usr/lib/"},
          {"libc6", "libncursesw6", "libtinfo6"}},
-#ifdef ORMALITH_MAKES_DEV_PACKAGE
         {"libormalith-dev",
          "libdevel",
          {"./usr/include/ormalith/calendar.hpp", "./usr/include/ormalith/date.hpp",
@@ -110,7 +109,6 @@ const std::vector<DebianPackage>& expected_packages() {
           "./usr/share/doc/libormalith-dev/changelog.Debian.gz"},
          {"./usr/bin/", "./usr/share/man/"},
          {}},
-#endif
     };
     return packages;
 }
