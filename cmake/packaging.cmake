@@ -5,7 +5,7 @@
 # `cmake --install build --prefix /usr/local` installs everything; `cpack` in the build
 # directory makes the packages from the same rules:
 #   ormalith_<version>-1_<arch>.deb          the program and its manual page
-#   libormalith-dev_<version>-1_<arch>.deb   the development part, once it has install rules
+#   libormalith-dev_<version>-1_<arch>.deb   the development part (cmake/calendar_library.cmake)
 
 install(TARGETS ormalith RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         COMPONENT ${ORMALITH_PROGRAM_COMPONENT})
@@ -34,10 +34,6 @@ get_cmake_property(ORMALITH_INSTALL_COMPONENTS COMPONENTS)
 if("Unspecified" IN_LIST ORMALITH_INSTALL_COMPONENTS)
     message(FATAL_ERROR "An install rule names no component: give it COMPONENT "
                         "\${ORMALITH_PROGRAM_COMPONENT} or \${ORMALITH_DEV_COMPONENT}")
-endif()
-set(ORMALITH_PACKAGED_COMPONENTS ${ORMALITH_PROGRAM_COMPONENT})
-if(ORMALITH_DEV_COMPONENT IN_LIST ORMALITH_INSTALL_COMPONENTS)
-    list(APPEND ORMALITH_PACKAGED_COMPONENTS ${ORMALITH_DEV_COMPONENT})
 endif()
 
 set(ORMALITH_PACKAGE_MAINTAINER "The Ormalith developers <ormalith@ormalith.invalid>"
@@ -94,11 +90,9 @@ set(ORMALITH_DEV_PACKAGE libormalith-dev)
 install(FILES ${ORMALITH_COPYRIGHT_FILE} ${ORMALITH_CHANGELOG_GZ}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ORMALITH_PROGRAM_PACKAGE}
         COMPONENT ${ORMALITH_PROGRAM_COMPONENT})
-if(ORMALITH_DEV_COMPONENT IN_LIST ORMALITH_PACKAGED_COMPONENTS)
-    install(FILES ${ORMALITH_COPYRIGHT_FILE} ${ORMALITH_CHANGELOG_GZ}
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ORMALITH_DEV_PACKAGE}
-            COMPONENT ${ORMALITH_DEV_COMPONENT})
-endif()
+install(FILES ${ORMALITH_COPYRIGHT_FILE} ${ORMALITH_CHANGELOG_GZ}
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ORMALITH_DEV_PACKAGE}
+        COMPONENT ${ORMALITH_DEV_COMPONENT})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ormalith)
@@ -107,7 +101,7 @@ set(CPACK_PACKAGE_CONTACT ${ORMALITH_PACKAGE_MAINTAINER})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL ${ORMALITH_PACKAGED_COMPONENTS})
+set(CPACK_COMPONENTS_ALL ${ORMALITH_PROGRAM_COMPONENT} ${ORMALITH_DEV_COMPONENT})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${ORMALITH_PACKAGE_RELEASE})
@@ -158,9 +152,7 @@ else()
     # The C++ runtime is linked in statically: the program links the C library alone.
     set(ORMALITH_PROGRAM_DEPENDS "libc6 (>= 2.36)" ${ORMALITH_LOADED_LIBRARIES_DEPENDS})
 endif()
-if(ORMALITH_PROGRAM_DEPENDS)
-    list(JOIN ORMALITH_PROGRAM_DEPENDS ", " CPACK_DEBIAN_${ORMALITH_PROGRAM_UPPER}_PACKAGE_DEPENDS)
-endif()
+list(JOIN ORMALITH_PROGRAM_DEPENDS ", " CPACK_DEBIAN_${ORMALITH_PROGRAM_UPPER}_PACKAGE_DEPENDS)
 
 # `cpack --config CPackSourceConfig.cmake` packs the source tree without build trees or git.
 set(CPACK_SOURCE_GENERATOR TGZ)
@@ -171,7 +163,4 @@ include(CPack)
 # The installation and package tests install the build tree, manual page and changelog included.
 if(ORMALITH_BUILD_TESTS)
     add_dependencies(ormalith_tests ormalith_man_page ormalith_changelog)
-    if(ORMALITH_DEV_COMPONENT IN_LIST ORMALITH_PACKAGED_COMPONENTS)
-        target_compile_definitions(ormalith_tests PRIVATE ORMALITH_MAKES_DEV_PACKAGE=1)
-    endif()
 endif()

@@ -224,15 +224,16 @@ constexpr CalendarDate gregorian_from_day_number(DayNumber d) {
     const std::uint64_t product = std::uint64_t{2939745} * (day_of_century_4 | 3);
     const auto year_of_century = static_cast<std::uint32_t>(product >> 32);  // [0, 99]
     const std::uint32_t day_of_year = static_cast<std::uint32_t>(product) / (4 * 2939745);
-    const solar_arithmetic::MarchYearDate date = solar_arithmetic::march_year_date(day_of_year);
-    const std::int32_t year =
-        static_cast<std::int32_t>(100 * centuries + year_of_century + date.in_next_year) -
-        static_cast<std::int32_t>(400 * cycles_before_year_0);
+    const solar_arithmetic::MarchYearDate march_date =
+        solar_arithmetic::march_year_date(day_of_year);
+    const CalendarDate date{
+        march_date.month, march_date.day,
+        static_cast<std::int32_t>(100 * centuries + year_of_century + march_date.in_next_year) -
+            static_cast<std::int32_t>(400 * cycles_before_year_0)};
     if (d > near_the_top) {
-        return solar_arithmetic::gregorian_date_near_the_top(
-            CalendarDate{date.month, date.day, year});
+        return solar_arithmetic::gregorian_date_near_the_top(date);
     }
-    return CalendarDate{date.month, date.day, year};
+    return date;
 }
 
 constexpr CalendarDate julian_from_day_number(DayNumber d) {

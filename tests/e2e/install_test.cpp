@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ class TemporaryPrefix {
 
   private:
     std::filesystem::path path_;
+};
+
+// A command run once for a whole test suite, with a temporary directory of its own that lasts
+// until the suite ends.
+struct SuiteRun {
+    TemporaryPrefix directory;
+    BinaryResult result;
 };
 
 TEST(Installation, PutsProgramAndManualPageUnderThePrefix) {
@@ -96,7 +104,6 @@ const std::vector<DebianPackage>& expected_packages() {
           "./usr/share/doc/ormalith/copyright", "./usr/share/doc/ormalith/changelog.Debian.gz"},
          {"./usr/include/", "./usr/lib/"},
          {"libc6", "libncursesw6", "libtinfo6"}},
-#ifdef ORMALITH_MAKES_DEV_PACKAGE
         {"libormalith-dev",
          "libdevel",
          {"./usr/include/ormalith/calendar.hpp", "./usr/include/ormalith/date.hpp",
@@ -110,7 +117,6 @@ const std::vector<DebianPackage>& expected_packages() {
           "./usr/share/doc/libormalith-dev/changelog.Debian.gz"},
          {"./usr/bin/", "./usr/share/man/"},
          {}},
-#endif
     };
     return packages;
 }
@@ -122,28 +128,22 @@ bool command_exists(const std::string& name) {
 class DebianPackages : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        output_ = new TemporaryPrefix();
-        result_ =
-            new BinaryResult(run_shell(shell_quoted(ORMALITH_CPACK) + " -G DEB --config " +
-                                       shell_quoted((build_tree() / "CPackConfig.cmake").string()) +
-                                       " -B " + shell_quoted(output_->path().string())));
+        cpack_ = std::make_unique<SuiteRun>();
+        cpack_->result = run_shell(shell_quoted(ORMALITH_CPACK) + " -G DEB --config " +
+                                   shell_quoted((build_tree() / "CPackConfig.cmake").string()) +
+                                   " -B " + shell_quoted(cpack_->directory.path().string()));
     }
-    static void TearDownTestSuite() {
-        delete result_;
-        delete output_;
-        result_ = nullptr;
-        output_ = nullptr;
-    }
+    static void TearDownTestSuite() { cpack_.reset(); }
 
     void SetUp() override {
-        ASSERT_FALSE(output_->path().empty());
-        ASSERT_EQ(result_->exit_status, 0) << result_->output << result_->errors;
+        ASSERT_FALSE(cpack_->directory.path().empty());
+        ASSERT_EQ(cpack_->result.exit_status, 0) << cpack_->result.output << cpack_->result.errors;
     }
 
     // The package files cpack wrote, by package name.
     static std::vector<std::pair<std::string, std::filesystem::path>> written() {
         std::vector<std::pair<std::string, std::filesystem::path>> files;
-        for (const auto& entry : std::filesystem::directory_iterator(output_->path())) {
+        for (const auto& entry : std::filesystem::directory_iterator(cpack_->directory.path())) {
             const std::string file_name = entry.path().filename().string();
             if (entry.path().extension() == ".deb") {
                 files.emplace_back(file_name.substr(0, file_name.find('_')), entry.path());
@@ -168,8 +168,7 @@ class DebianPackages : public ::testing::Test {
     }
 
   private:
-    static inline TemporaryPrefix* output_ = nullptr;
-    static inline BinaryResult* result_ = nullptr;
+    static inline std::unique_ptr<SuiteRun> cpack_;
 };
 
 TEST_F(DebianPackages, AreTheExpectedPackagesAndNoOthers) {
@@ -282,30 +281,26 @@ std::string expected_example_output() {
 class CalendarLibrary : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        prefix_ = new TemporaryPrefix();
-        installed_ = new BinaryResult(run_shell(
-            "cmake --install " + shell_quoted(build_tree().string()) + " --prefix " +
-            shell_quoted(prefix_->path().string()) + " --component " ORMALITH_DEV_COMPONENT));
+        install_ = std::make_unique<SuiteRun>();
+        install_->result =
+            run_shell("cmake --install " + shell_quoted(build_tree().string()) + " --prefix " +
+                      shell_quoted(install_->directory.path().string()) +
+                      " --component " ORMALITH_DEV_COMPONENT);
     }
-    static void TearDownTestSuite() {
-        delete installed_;
-        delete prefix_;
-        installed_ = nullptr;
-        prefix_ = nullptr;
-    }
+    static void TearDownTestSuite() { install_.reset(); }
 
     void SetUp() override {
-        ASSERT_FALSE(prefix_->path().empty());
-        ASSERT_EQ(installed_->exit_status, 0) << installed_->output << installed_->errors;
+        ASSERT_FALSE(prefix().empty());
+        ASSERT_EQ(install_->result.exit_status, 0)
+            << install_->result.output << install_->result.errors;
         ASSERT_FALSE(scratch_.path().empty());
     }
 
-    static const std::filesystem::path& prefix() { return prefix_->path(); }
+    static const std::filesystem::path& prefix() { return install_->directory.path(); }
     const std::filesystem::path& scratch() const { return scratch_.path(); }
 
   private:
-    static inline TemporaryPrefix* prefix_ = nullptr;
-    static inline BinaryResult* installed_ = nullptr;
+    static inline std::unique_ptr<SuiteRun> install_;
     TemporaryPrefix scratch_;
 };
 

@@ -19,40 +19,6 @@ inline constexpr std::int32_t hebrew_day_count_offset = 1373429;
 
 namespace hebrew_days_of_year {
 
-// Where each month of a year begins, in the order of the year (Tishri first), and which month
-// that is; for each of the six kinds of year: common or leap, with 353, 354 or 355 days
-// (383, 384 or 385).
-struct MonthStarts {
-    std::array<std::int32_t, 14> start;  // one past the last month: the year's length
-    std::array<std::int32_t, 13> month;
-};
-
-constexpr MonthStarts month_starts(bool leap_year, std::int32_t cheshvan, std::int32_t kislev) {
-    MonthStarts starts{};
-    const std::int32_t count = leap_year ? 13 : 12;
-    std::int32_t day = 0;
-    for (std::int32_t position = 0; position < count; ++position) {
-        const std::int32_t month = position + 7 <= count ? position + 7 : position + 7 - count;
-        std::int32_t length = month % 2 == 1 ? 30 : 29;
-        if (month == 8) {
-            length = cheshvan;
-        } else if (month == 9) {
-            length = kislev;
-        } else if (month == 12) {
-            length = leap_year ? 30 : 29;
-        } else if (month == 13) {
-            length = 29;
-        }
-        starts.start[position] = day;
-        starts.month[position] = month;
-        day += length;
-    }
-    for (std::int32_t position = count; position < 14; ++position) {
-        starts.start[position] = day;
-    }
-    return starts;
-}
-
 // The month table of the calendar: the length of a month, 29 or 30 days, where Cheshvan and
 // Kislev take the lengths of the kind of year and Adar (Adar-I) has 30 days in a leap year; a
 // month outside 1..13 counts as 30 days. leap_year(), cheshvan() and kislev() are asked only
@@ -76,6 +42,31 @@ constexpr std::int32_t month_length_by_table(std::int32_t month, LeapYear leap_y
         default:
             return 30;
     }
+}
+
+// Where each month of a year begins, in the order of the year (Tishri first), and which month
+// that is; for each of the six kinds of year: common or leap, with 353, 354 or 355 days
+// (383, 384 or 385).
+struct MonthStarts {
+    std::array<std::int32_t, 14> start;  // one past the last month: the year's length
+    std::array<std::int32_t, 13> month;
+};
+
+constexpr MonthStarts month_starts(bool leap_year, std::int32_t cheshvan, std::int32_t kislev) {
+    MonthStarts starts{};
+    const std::int32_t count = leap_year ? 13 : 12;
+    std::int32_t day = 0;
+    for (std::int32_t position = 0; position < count; ++position) {
+        const std::int32_t month = position + 7 <= count ? position + 7 : position + 7 - count;
+        starts.start[position] = day;
+        starts.month[position] = month;
+        day += month_length_by_table(
+            month, [=] { return leap_year; }, [=] { return cheshvan; }, [=] { return kislev; });
+    }
+    for (std::int32_t position = count; position < 14; ++position) {
+        starts.start[position] = day;
+    }
+    return starts;
 }
 
 }  // namespace hebrew_days_of_year
