@@ -39,6 +39,35 @@ inline char* write_two_digits(char* out, std::int32_t value) {
     return out + 2;
 }
 
+// The decimal digits of a number, widened with zeros to at least fewest_digits (at most 10);
+// returns the end. The common widths, one or two digits and the four of a year from 1000 to
+// 9999, are written from the pairs without a loop.
+[[gnu::always_inline]] inline char* write_decimal(char* out, std::uint32_t value,
+                                                  std::size_t fewest_digits) {
+    if (value < 10 && fewest_digits <= 1) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    if (value < 100 && fewest_digits <= 2) {
+        return write_two_digits(out, static_cast<std::int32_t>(value));
+    }
+    if (value >= 1000 && value < 10000 && fewest_digits <= 4) {
+        out = write_two_digits(out, static_cast<std::int32_t>(value / 100));
+        return write_two_digits(out, static_cast<std::int32_t>(value % 100));
+    }
+    char digits[10];
+    std::size_t count = 0;
+    do {
+        digits[sizeof digits - 1 - count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (std::size_t zeros = count; zeros < fewest_digits; ++zeros) {
+        *out++ = '0';
+    }
+    std::memcpy(out, digits + sizeof digits - count, count);
+    return out + count;
+}
+
 }  // namespace numeric_date_text_detail
 
 // The common text, that of every date the program converts: each part at exactly its width,

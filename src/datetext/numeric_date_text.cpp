@@ -1,8 +1,5 @@
 #include <ormalith/numeric_date_text.hpp>
 
-#include <array>
-#include <cstring>
-
 namespace ormalith {
 
 namespace {
@@ -16,17 +13,7 @@ char* write_part(char* out, std::int32_t value, std::size_t width) {
         *out++ = '-';
         magnitude = 0u - magnitude;
     }
-    char digits[10];
-    std::size_t count = 0;
-    do {
-        digits[sizeof digits - 1 - count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    for (std::size_t zeros = count; zeros < width; ++zeros) {
-        *out++ = '0';
-    }
-    std::memcpy(out, digits + sizeof digits - count, count);
-    return out + count;
+    return numeric_date_text_detail::write_decimal(out, magnitude, width);
 }
 
 }  // namespace

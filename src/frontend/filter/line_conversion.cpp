@@ -473,30 +473,6 @@ bool read_small_date(const char* p, std::size_t size, std::size_t first, std::si
     }
 }
 
-// Decimal digits without leading zeros.
-char* write_decimal(char* out, std::uint32_t value) {
-    using numeric_date_text_detail::write_two_digits;
-    if (value < 10) {
-        *out++ = static_cast<char>('0' + value);
-        return out;
-    }
-    if (value < 100) {
-        return write_two_digits(out, static_cast<std::int32_t>(value));
-    }
-    if (value >= 1000 && value < 10000) {
-        out = write_two_digits(out, static_cast<std::int32_t>(value / 100));
-        return write_two_digits(out, static_cast<std::int32_t>(value % 100));
-    }
-    char digits[10];
-    std::size_t count = 0;
-    do {
-        digits[sizeof digits - 1 - count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    std::memcpy(out, digits + sizeof digits - count, count);
-    return out + count;
-}
-
 // A day of the month, 1 to 31, without a leading zero.
 char* write_day(char* out, std::int32_t day) {
     const std::size_t pair = 2 * static_cast<std::size_t>(day);
@@ -547,11 +523,7 @@ char* write_long_solar_date(char* out, const CalendarDate& date) {
     out = write_day(out, date.day);
     *out++ = ',';
     *out++ = ' ';
-    const auto year = static_cast<std::uint32_t>(date.year);
-    for (std::uint32_t width = 1000; width > 1 && year < width; width /= 10) {
-        *out++ = '0';
-    }
-    return write_decimal(out, year);
+    return numeric_date_text_detail::write_decimal(out, static_cast<std::uint32_t>(date.year), 4);
 }
 
 // The name of a Hebrew date's month: Adar-I for Adar of a leap year.
@@ -567,7 +539,7 @@ char* write_long_hebrew_date(char* out, const MonthName& name, const CalendarDat
     out = write_day(out, date.day);
     *out++ = ',';
     *out++ = ' ';
-    return write_decimal(out, static_cast<std::uint32_t>(date.year));
+    return numeric_date_text_detail::write_decimal(out, static_cast<std::uint32_t>(date.year), 1);
 }
 
 // The count of decimal digits of a number, at least `fewest`.
