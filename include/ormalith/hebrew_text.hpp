@@ -1,9 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ormalith {
+
+// "Nisan" (month 1) to "Adar-II" (month 13), by the month's number less 1, and then "Adar-I",
+// the name of month 12 in a leap year.
+inline constexpr std::array<std::string_view, 14> hebrew_month_names = {
+    "Nisan",    "Iyar",   "Sivan", "Tammuz", "Av",   "Elul",    "Tishri",
+    "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar", "Adar-II", "Adar-I"};
 
 // "Tishri", ... ; month 12 is "Adar" in a common year and "Adar-I" in a leap year; a month
 // outside 1..13 has the empty name.

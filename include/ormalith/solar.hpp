@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/checked_int.hpp>
@@ -43,7 +44,12 @@ constexpr std::int32_t weekday_of(DayNumber d) noexcept;
 // " (Monday)" and so on: it begins with a blank, to follow a date text directly.
 std::string weekday_suffix(DayNumber d);
 
-// "January" to "December"; a month outside 1..12 has the empty name.
+// "January" to "December", by the month's number less 1.
+inline constexpr std::array<std::string_view, 12> solar_month_names = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// The name of a month from solar_month_names; a month outside 1..12 has the empty name.
 std::string solar_month_name(std::int32_t month);
 
 // "March 14, 1995"; a year of 0 or less gives "March 14". A month outside 1..12 is the

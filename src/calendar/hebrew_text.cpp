@@ -1,23 +1,16 @@
 #include <ormalith/hebrew_text.hpp>
 
-#include <array>
-
 #include <ormalith/hebrew.hpp>
 #include <ormalith/number_text.hpp>
 
 namespace ormalith {
 
 std::string hebrew_month_name(std::int32_t month, std::int32_t year) {
-    static constexpr std::array<const char*, 13> names = {
-        "Nisan",    "Iyar",   "Sivan", "Tammuz", "Av",   "Elul",   "Tishri",
-        "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar", "Adar-II"};
     if (month < 1 || month > 13) {
         return "";
     }
-    if (month == 12 && is_hebrew_leap_year(year)) {
-        return "Adar-I";
-    }
-    return names[static_cast<std::size_t>(month - 1)];
+    const bool adar_one = month == 12 && is_hebrew_leap_year(year);
+    return std::string(hebrew_month_names[adar_one ? 13 : static_cast<std::size_t>(month - 1)]);
 }
 
 std::string hebrew_long_form(std::int32_t month, std::int32_t day, std::int32_t year) {

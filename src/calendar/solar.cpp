@@ -14,13 +14,10 @@ std::string weekday_suffix(DayNumber d) {
 }
 
 std::string solar_month_name(std::int32_t month) {
-    static constexpr std::array<const char*, 12> names = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December"};
     if (month < 1 || month > 12) {
         return "";
     }
-    return names[static_cast<std::size_t>(month - 1)];
+    return std::string(solar_month_names[static_cast<std::size_t>(month - 1)]);
 }
 
 std::string long_solar_date_text(std::int32_t month, std::int32_t day, std::int32_t year) {

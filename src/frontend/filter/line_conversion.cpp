@@ -8,6 +8,7 @@
 
 #include <ormalith/gregorian_in_line.hpp>
 #include <ormalith/hebrew_in_line.hpp>
+#include <ormalith/hebrew_text.hpp>
 #include <ormalith/numeric_date_text.hpp>
 #include <ormalith/parse_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
@@ -487,29 +488,22 @@ struct MonthName {
     std::size_t length;
 };
 
-constexpr MonthName month_name(const char* name) {
-    MonthName month{};
-    std::size_t length = 0;
-    while (name[length] != '\0') {
-        month.text[length] = name[length];
-        ++length;
+template <std::size_t count>
+constexpr std::array<MonthName, count> padded_names(
+    const std::array<std::string_view, count>& names) {
+    std::array<MonthName, count> padded{};
+    for (std::size_t m = 0; m < count; ++m) {
+        for (std::size_t i = 0; i < names[m].size(); ++i) {
+            padded[m].text[i] = names[m][i];
+        }
+        padded[m].length = names[m].size();
     }
-    month.length = length;
-    return month;
+    return padded;
 }
 
-constexpr std::array<MonthName, 12> solar_month_names = {
-    month_name("January"), month_name("February"), month_name("March"),
-    month_name("April"),   month_name("May"),      month_name("June"),
-    month_name("July"),    month_name("August"),   month_name("September"),
-    month_name("October"), month_name("November"), month_name("December")};
-
+constexpr std::array<MonthName, 12> padded_solar_month_names = padded_names(solar_month_names);
 // Nisan (1) to Adar-II (13), and Adar-I in the place of Adar for a leap year.
-constexpr std::array<MonthName, 14> hebrew_month_names = {
-    month_name("Nisan"),   month_name("Iyar"),  month_name("Sivan"),  month_name("Tammuz"),
-    month_name("Av"),      month_name("Elul"),  month_name("Tishri"), month_name("Cheshvan"),
-    month_name("Kislev"),  month_name("Tevet"), month_name("Shevat"), month_name("Adar"),
-    month_name("Adar-II"), month_name("Adar-I")};
+constexpr std::array<MonthName, 14> padded_hebrew_month_names = padded_names(hebrew_month_names);
 
 char* write_name(char* out, const MonthName& name) {
     std::memcpy(out, name.text, 16);
@@ -518,7 +512,7 @@ char* write_name(char* out, const MonthName& name) {
 
 // "March 14, 1995": the day without zeros, the year widened to four digits.
 char* write_long_solar_date(char* out, const CalendarDate& date) {
-    out = write_name(out, solar_month_names[static_cast<std::size_t>(date.month - 1)]);
+    out = write_name(out, padded_solar_month_names[static_cast<std::size_t>(date.month - 1)]);
     *out++ = ' ';
     out = write_day(out, date.day);
     *out++ = ',';
@@ -529,7 +523,7 @@ char* write_long_solar_date(char* out, const CalendarDate& date) {
 // The name of a Hebrew date's month: Adar-I for Adar of a leap year.
 const MonthName& hebrew_month_name_of(const CalendarDate& date) {
     const bool adar_one = (date.month == 12) & is_hebrew_leap_year_in_line(date.year);
-    return hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)];
+    return padded_hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)];
 }
 
 // "Tishri 1, 5755": the name, the day and the year, each number after a blank.
@@ -579,7 +573,7 @@ void write_numeric_date(BuiltOutput& out, const CalendarDate& date, bool slash_s
 }
 
 std::size_t long_solar_length(const CalendarDate& date) {
-    return solar_month_names[static_cast<std::size_t>(date.month - 1)].length + 3 +
+    return padded_solar_month_names[static_cast<std::size_t>(date.month - 1)].length + 3 +
            day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 4);
 }
 
