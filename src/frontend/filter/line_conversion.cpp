@@ -433,45 +433,42 @@ bool read_small_date(const char* p, std::size_t size, std::size_t first, std::si
            small_number_value(p + second + 1, size - second - 1, true, date.year);
 }
 
-// The full reading and judgement of a date, for every date that the ones above leave: the
-// day number of a valid date, or 0 also where a number or the day count does not fit 32 bits
-// (the date is then not valid, and the filter goes on).
-[[gnu::noinline]] DayNumber valid_day_number_in_full(std::string_view text, char separator,
-                                                     CalendarKind calendar) {
+// What work gives, or `none` where a number or a day count does not fit 32 bits (the date
+// is then not valid, and the filter goes on); every other failure goes on up.
+template <typename Result, typename Work>
+Result unless_overflow(Result none, Work work) {
     try {
-        return valid_day_number(parse_date_text(text, separator == '/'), calendar);
+        return work();
     } catch (const RuntimeFailure& failure) {
         if (failure.number() != failure_number::arithmetic_overflow) {
             throw;
         }
-        return 0;
+        return none;
     }
+}
+
+// The full reading and judgement of a date, for every date that the ones above leave: the
+// day number of a valid date, or 0. Out of line, as are the two below: rare, and kept out of
+// the way of the frequent work.
+[[gnu::noinline]] DayNumber valid_day_number_in_full(std::string_view text, char separator,
+                                                     CalendarKind calendar) {
+    return unless_overflow(DayNumber{0}, [&] {
+        return valid_day_number(parse_date_text(text, separator == '/'), calendar);
+    });
 }
 
 [[gnu::noinline]] DayNumber valid_day_number_of_date(const CalendarDate& date,
                                                      CalendarKind calendar) {
-    try {
-        return valid_day_number(date, calendar);
-    } catch (const RuntimeFailure& failure) {
-        if (failure.number() != failure_number::arithmetic_overflow) {
-            throw;
-        }
-        return 0;
-    }
+    return unless_overflow(DayNumber{0}, [&] { return valid_day_number(date, calendar); });
 }
 
 // The conversion of a day number near the top of the 32-bit range, where it may overflow.
 [[gnu::noinline]] bool convert_near_the_top(DayNumber n, CalendarKind result,
                                             CalendarDate& converted) {
-    try {
+    return unless_overflow(false, [&] {
         converted = date_from_day_number(result, n);
         return true;
-    } catch (const RuntimeFailure& failure) {
-        if (failure.number() != failure_number::arithmetic_overflow) {
-            throw;
-        }
-        return false;
-    }
+    });
 }
 
 // A day of the month, 1 to 31, without a leading zero.
