@@ -19,7 +19,6 @@ static_assert(std::is_same_v<decltype(TerminfoLibrary::tigetflag), decltype(&::t
 static_assert(std::is_same_v<decltype(TerminfoLibrary::tigetnum), decltype(&::tigetnum)>);
 static_assert(std::is_same_v<decltype(TerminfoLibrary::tigetstr), decltype(&::tigetstr)>);
 static_assert(std::is_same_v<decltype(TerminfoLibrary::tiparm), decltype(&::tiparm)>);
-static_assert(std::is_same_v<decltype(TerminfoLibrary::tputs), decltype(&::tputs)>);
 static_assert(std::is_same_v<decltype(TerminfoLibrary::putp), decltype(&::putp)>);
 static_assert(std::is_same_v<decltype(TerminfoLibrary::set_curterm), decltype(&::set_curterm)>);
 static_assert(std::is_same_v<decltype(TerminfoLibrary::del_curterm), decltype(&::del_curterm)>);
@@ -72,7 +71,6 @@ void resolve_terminfo(void* handle, const char* file_name, TerminfoLibrary& libr
     resolve(handle, file_name, "tigetnum", library.tigetnum);
     resolve(handle, file_name, "tigetstr", library.tigetstr);
     resolve(handle, file_name, "tiparm", library.tiparm);
-    resolve(handle, file_name, "tputs", library.tputs);
     resolve(handle, file_name, "putp", library.putp);
     resolve(handle, file_name, "set_curterm", library.set_curterm);
     resolve(handle, file_name, "del_curterm", library.del_curterm);

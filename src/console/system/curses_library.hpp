@@ -26,90 +26,43 @@ namespace ormalith {
 inline constexpr const char* curses_library_file = "libncursesw.so.6";
 inline constexpr const char* terminfo_library_file = "libtinfo.so.6";
 
-// Each ncurses function the terminal back end calls, as a pointer of its declared type, named
-// as ncurses names it: curses.newterm(nullptr, stdout, stdin), curses.wrefresh(screen)...
+// Each ncurses function the terminal back end (or its test) calls, as a pointer of its declared
+// type, named as ncurses names it: curses.newterm(nullptr, stdout, stdin),
+// curses.wrefresh(screen)...
 // clang-format off
 #define ORMALITH_CURSES_FUNCTIONS(X)                                                               \
     X(newterm)                                                                                     \
-    X(set_term)                                                                                    \
     X(delscreen)                                                                                   \
     X(endwin)                                                                                      \
-    X(isendwin)                                                                                    \
     X(use_env)                                                                                     \
-    X(use_tioctl)                                                                                  \
-    X(resizeterm)                                                                                  \
-    X(is_term_resized)                                                                             \
     X(cbreak)                                                                                      \
-    X(nocbreak)                                                                                    \
-    X(raw)                                                                                         \
-    X(noraw)                                                                                       \
-    X(echo)                                                                                        \
     X(noecho)                                                                                      \
-    X(nl)                                                                                          \
     X(nonl)                                                                                        \
     X(keypad)                                                                                      \
     X(key_defined)                                                                                 \
     X(keyok)                                                                                       \
-    X(meta)                                                                                        \
-    X(nodelay)                                                                                     \
-    X(notimeout)                                                                                   \
-    X(intrflush)                                                                                   \
     X(wtimeout)                                                                                    \
     X(set_escdelay)                                                                                \
     X(curs_set)                                                                                    \
-    X(def_prog_mode)                                                                               \
-    X(reset_prog_mode)                                                                             \
-    X(def_shell_mode)                                                                              \
-    X(reset_shell_mode)                                                                            \
     X(has_colors)                                                                                  \
     X(start_color)                                                                                 \
-    X(use_default_colors)                                                                          \
     X(init_pair)                                                                                   \
     X(wattr_set)                                                                                   \
-    X(wattr_on)                                                                                    \
-    X(wattr_off)                                                                                   \
-    X(wbkgdset)                                                                                    \
     X(werase)                                                                                      \
-    X(wclear)                                                                                      \
-    X(wclrtoeol)                                                                                   \
     X(clearok)                                                                                     \
-    X(leaveok)                                                                                     \
-    X(idlok)                                                                                       \
-    X(scrollok)                                                                                    \
-    X(wmove)                                                                                       \
-    X(waddnstr)                                                                                    \
     X(mvwaddnstr)                                                                                  \
-    X(waddch)                                                                                      \
-    X(mvwaddch)                                                                                    \
-    X(wadd_wch)                                                                                    \
-    X(mvwadd_wch)                                                                                  \
-    X(setcchar)                                                                                    \
     X(wrefresh)                                                                                    \
-    X(wnoutrefresh)                                                                                \
-    X(doupdate)                                                                                    \
-    X(redrawwin)                                                                                   \
-    X(touchwin)                                                                                    \
     X(getmaxx)                                                                                     \
     X(getmaxy)                                                                                     \
-    X(getcurx)                                                                                     \
-    X(getcury)                                                                                     \
     X(beep)                                                                                        \
-    X(flash)                                                                                       \
-    X(napms)                                                                                       \
-    X(wget_wch)                                                                                    \
-    X(wgetch)                                                                                      \
-    X(unget_wch)                                                                                   \
-    X(ungetch)                                                                                     \
-    X(flushinp)                                                                                    \
-    X(halfdelay)                                                                                   \
-    X(typeahead)
+    X(wget_wch)
 // clang-format on
 
 // The ncurses variables the back end reads, by ncurses' names.
-#define ORMALITH_CURSES_VARIABLES(X) X(stdscr) X(curscr) X(LINES) X(COLS) X(COLORS) X(COLOR_PAIRS)
+#define ORMALITH_CURSES_VARIABLES(X) X(stdscr) X(LINES) X(COLS) X(COLOR_PAIRS)
 
 // The functions of the terminal description alone (libtinfo), for a program that edits a
-// line without taking over the screen. setupterm, tputs, del_curterm and set_curterm are
+// line without taking over the screen. setupterm, del_curterm and set_curterm are
 // declared by <term.h>, whose macros (lines, columns, bell...) would take over common words;
 // their types are written out here and checked against it where they are loaded.
 struct TerminfoLibrary {
@@ -119,7 +72,6 @@ struct TerminfoLibrary {
     int (*tigetnum)(const char* capability) = nullptr;
     char* (*tigetstr)(const char* capability) = nullptr;
     char* (*tiparm)(const char* text, ...) = nullptr;
-    int (*tputs)(const char* text, int lines_affected, int (*put)(int)) = nullptr;
     int (*putp)(const char* text) = nullptr;
     Terminal* (*set_curterm)(Terminal* terminal) = nullptr;
     int (*del_curterm)(Terminal* terminal) = nullptr;
