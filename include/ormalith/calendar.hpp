@@ -1,6 +1,7 @@
 #pragma once
 
-// The Ormalith calendar library: every public header but hebrew_in_line.hpp.
+// The Ormalith calendar library: every public header but the two in-line fast paths,
+// gregorian_in_line.hpp and hebrew_in_line.hpp, which a caller includes where it needs them.
 //
 // Dates of the Gregorian, Julian and Hebrew calendars (date.hpp: GregorianDate, JulianDate,
 // HebrewDate; or CalendarDate with a CalendarKind) meet through the day number, a count of days

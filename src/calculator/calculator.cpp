@@ -13,7 +13,7 @@
 #include "console/system/ending_signals.hpp"
 #include "console/system/failure_numbers.hpp"
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 namespace ormalith {
 
@@ -42,7 +42,6 @@ void calculator_error_handler(CalculatorSession& session, StdoutPrinter& out, in
 
 void run_calculator_loop(CalculatorSession& session) {
     Console& console = session.console;
-    session.program.calculator_mode = true;
     console.set_colour(calculator_foreground, calculator_background);
     console.clear_screen();
     show_title_screen(session);

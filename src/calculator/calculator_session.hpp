@@ -6,7 +6,7 @@
 #include "calculator/calculator_state.hpp"
 #include "console/output/byte_sink.hpp"
 #include "console/screen/console.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 namespace ormalith {
 

@@ -3,12 +3,12 @@
 #include <ormalith/number_value.hpp>
 
 #include "calculator/calculator.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/filter/date_filter.hpp"
 #include "frontend/help_screen.hpp"
 #include "frontend/todays_date.hpp"
-#include "holidays/coming_months_list.hpp"
-#include "holidays/year_lists.hpp"
+#include "holidays/program/coming_months_list.hpp"
+#include "holidays/program/year_lists.hpp"
 
 namespace ormalith {
 

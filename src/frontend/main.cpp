@@ -11,7 +11,7 @@
 #include "console/system/failure_report.hpp"
 #include "console/system/platform.hpp"
 #include "console/system/standard_descriptors.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 

@@ -5,7 +5,7 @@
 #include <ormalith/solar.hpp>
 
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 namespace ormalith {
 

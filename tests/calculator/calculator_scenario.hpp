@@ -13,7 +13,7 @@
 #include "console/output/stdout_printer.hpp"
 #include "console/screen/console.hpp"
 #include "console/screen/key_text.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "support/in_memory_console.hpp"
 #include "support/string_streams.hpp"
 

@@ -7,7 +7,7 @@
 #include <ormalith/runtime_failure.hpp>
 #include <ormalith/validate_date_text.hpp>
 
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 namespace ormalith {
 namespace {

@@ -25,7 +25,7 @@
 #include "console/output/utf8_text.hpp"
 #include "console/system/clock.hpp"
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/command_tail.hpp"
 #include "frontend/dispatch.hpp"
 #include "frontend/help_screen.hpp"

@@ -33,7 +33,7 @@
 #include "console/output/utf8_text.hpp"
 #include "console/system/clock.hpp"
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/date_filter.hpp"
 #include "frontend/filter/line_reader.hpp"

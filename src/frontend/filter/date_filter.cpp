@@ -12,7 +12,7 @@
 #include "console/system/failure_numbers.hpp"
 #include "console/system/failure_report.hpp"
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/echo_capabilities.hpp"
 #include "frontend/filter/filter_line.hpp"

@@ -6,7 +6,7 @@
 
 #include "console/output/stdout_printer.hpp"
 #include "console/output/utf8_text.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/filter/line_reader.hpp"
 
 namespace ormalith {

@@ -18,12 +18,11 @@
 #include "console/output/byte_scan.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "console/output/utf8_text.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 namespace ormalith {
 
 FilterOptions start_filter_options(ProgramState& state, std::string_view tail) {
-    state.filter_mode = true;
     const std::string_view first_two = tail.substr(0, 2);
     if (first_two == "/G") {
         state.input_calendar = CalendarKind::gregorian;

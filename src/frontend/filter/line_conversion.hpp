@@ -22,7 +22,7 @@ struct FilterOptions {
     bool wide_marks = processor_has_avx2();
 };
 
-// Sets filter_mode and the input calendar ("/G" Gregorian, "/J" Julian, otherwise Hebrew)
+// Sets the input calendar ("/G" Gregorian, "/J" Julian, otherwise Hebrew)
 // in the state, and returns the options of the tail.
 FilterOptions start_filter_options(ProgramState& state, std::string_view command_tail);
 

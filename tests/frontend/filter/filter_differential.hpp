@@ -17,7 +17,7 @@
 
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/filter_line.hpp"
 #include "frontend/filter/line_conversion.hpp"

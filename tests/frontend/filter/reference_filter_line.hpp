@@ -18,10 +18,10 @@
 
 #include "console/output/byte_scan.hpp"
 #include "console/output/stdout_printer.hpp"
-#include "datetext/program_state.hpp"
-#include "frontend/filter/input_field.hpp"
+#include "datetext/program/program_state.hpp"
 #include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "input_field.hpp"
 
 namespace ormalith::reference_filter {
 

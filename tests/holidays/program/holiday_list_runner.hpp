@@ -6,7 +6,7 @@
 #include "console/output/stdout_printer.hpp"
 #include "console/system/clock.hpp"
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 #include "support/clocks.hpp"
 #include "support/string_streams.hpp"
 

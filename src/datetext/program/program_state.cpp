@@ -1,4 +1,4 @@
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 #include <ormalith/parse_date_text.hpp>
 

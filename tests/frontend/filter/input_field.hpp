@@ -1,22 +1,37 @@
-#include "frontend/filter/input_field.hpp"
+#pragma once
+
+// The field rules of a line, written plainly for the reference conversion of the filter.
+
+#include <cstddef>
+#include <string_view>
 
 #include "console/output/byte_scan.hpp"
 
 namespace ormalith {
 
-namespace {
+// The one text field that a line of input holds.
+struct InputField {
+    std::string_view text;  // a view into the line
+    bool refused = false;   // the line breaks the field rules: "Redo from start"
+};
+
+namespace input_field_detail {
 
 // Leading blanks, tabs and line feeds are skipped. (Tabs are blanks by the time a line gets
 // here, and a line holds no line feed, but the field reads the same from any text.)
-bool is_leading_blank(char c) {
+inline bool is_leading_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-}  // namespace
+}  // namespace input_field_detail
 
-InputField input_field_of(std::string_view line) {
+// Takes the field from a line: leading blanks are skipped; a field that opens with a double
+// quote runs to the next double quote (or the end of the line), and only blanks may follow it;
+// any other field runs to the end of the line, without its trailing blanks, and must not hold a
+// comma.
+inline InputField input_field_of(std::string_view line) {
     std::size_t start = 0;
-    while (start < line.size() && is_leading_blank(line[start])) {
+    while (start < line.size() && input_field_detail::is_leading_blank(line[start])) {
         ++start;
     }
     std::string_view rest = line.substr(start);

@@ -1,10 +1,10 @@
-#include "holidays/year_lists.hpp"
+#include "holidays/program/year_lists.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "holidays/holiday_list_runner.hpp"
+#include "holidays/program/holiday_list_runner.hpp"
 
 namespace ormalith {
 namespace {

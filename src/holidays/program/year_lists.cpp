@@ -1,4 +1,4 @@
-#include "holidays/year_lists.hpp"
+#include "holidays/program/year_lists.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -13,7 +13,7 @@
 #include <ormalith/solar.hpp>
 
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 namespace ormalith {
 

@@ -1,10 +1,10 @@
-#include "holidays/coming_months_list.hpp"
+#include "holidays/program/coming_months_list.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "holidays/holiday_list_runner.hpp"
+#include "holidays/program/holiday_list_runner.hpp"
 
 namespace ormalith {
 namespace {

@@ -1,4 +1,4 @@
-#include "holidays/coming_months_list.hpp"
+#include "holidays/program/coming_months_list.hpp"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <ormalith/solar.hpp>
 
 #include "console/system/platform.hpp"
-#include "datetext/program_state.hpp"
+#include "datetext/program/program_state.hpp"
 
 namespace ormalith {
 

@@ -22,10 +22,6 @@ struct ProgramState {
     // The date last split by parse_date_text.
     CalendarDate parsed_date;
 
-    // Set when the filter or the calculator starts. (Each caller of hebrew_long_date_text
-    // passes the form it prints, so nothing needs to read them.)
-    bool filter_mode = false;
-    bool calculator_mode = false;
     bool current_year_mode = false;
     bool slash_separator = false;
 
