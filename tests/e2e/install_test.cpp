@@ -243,8 +243,8 @@ TEST_F(DebianPackages, PassLintian) {
 
 // ---------------------------------------------------------------------------------------------
 // The calendar library as another program meets it: installed under a prefix, found with
-// find_package or pkg-config, its headers included one by one, and the README's examples, which
-// are the files of examples/ as they stand.
+// find_package or pkg-config, its headers included one by one, and the examples quoted in the
+// README and the library's page, which are the files of examples/ as they stand.
 
 const std::filesystem::path& examples_directory() {
     static const std::filesystem::path examples = ORMALITH_EXAMPLES;
@@ -370,12 +370,21 @@ TEST_F(CalendarLibrary, EveryInstalledHeaderCompilesOnItsOwn) {
 }
 
 TEST(CalendarLibraryReadme, QuotesTheExamplesAsTheyStand) {
-    const std::string readme = file_bytes(examples_directory().parent_path() / "README.md");
-    for (const char* example : {"calendar_example.cpp", "compile_time_conversion.cpp"}) {
+    const std::filesystem::path root = examples_directory().parent_path();
+    const struct {
+        const char* example;
+        const char* page;
+    } quotes[] = {
+        {"calendar_example.cpp", "README.md"},
+        {"compile_time_conversion.cpp", "docs/library.md"},
+    };
+    for (const auto& [example, page] : quotes) {
+        const std::string text = file_bytes(root / page);
+        ASSERT_FALSE(text.empty()) << page;
         const std::string code = file_bytes(examples_directory() / example);
         ASSERT_FALSE(code.empty()) << example;
-        EXPECT_NE(readme.find("```cpp\n" + code + "```\n"), std::string::npos)
-            << "README.md does not quote examples/" << example << " as it stands";
+        EXPECT_NE(text.find("```cpp\n" + code + "```\n"), std::string::npos)
+            << page << " does not quote examples/" << example << " as it stands";
     }
 }
 
