@@ -40,20 +40,28 @@ void calculator_error_handler(CalculatorSession& session, StdoutPrinter& out, in
     }
 }
 
+// Until the user quits.
 void run_calculator_loop(CalculatorSession& session) {
     Console& console = session.console;
     console.set_colour(calculator_foreground, calculator_background);
     console.clear_screen();
     show_title_screen(session);
-    wait_on_title_screen(session);
+    if (!wait_on_title_screen(session)) {
+        return;
+    }
     draw_calculator_frame(session);
     open_log(session);
     for (;;) {
         session.program.input_calendar.reset();
-        menu_select(session);
-        const std::string key_text = run_computation(session, session.calculator.menu_row - 2);
-        if (!key_text.empty()) {
-            apply_digit_key(session, key_text);
+        if (!menu_select(session)) {
+            return;
+        }
+        const ComputationEnd end = run_computation(session, session.calculator.menu_row - 2);
+        if (end.quit) {
+            return;
+        }
+        if (!end.key_text.empty()) {
+            apply_digit_key(session, end.key_text);
         }
     }
 }
@@ -67,17 +75,9 @@ int run_calculator_session(ProgramState& state, Console& console,
     CalculatorSession session{state, calculator, console, std::move(open_log_file), nullptr};
     try {
         run_calculator_loop(session);
-    } catch (const CalculatorQuit&) {
+        quit_calculator(session);
         console.release();
         return 0;
-    } catch (const QuitRequest&) {
-        // Esc where the calculator's screen cannot be seen: it leaves as Esc in the menu does.
-        try {
-            quit_calculator(session);
-        } catch (const CalculatorQuit&) {
-            console.release();
-            return 0;
-        }
     } catch (const RuntimeFailure& failure) {
         calculator_error_handler(session, out, failure.number());
         throw;
@@ -85,7 +85,6 @@ int run_calculator_session(ProgramState& state, Console& console,
         calculator_error_handler(session, out, failure_number::out_of_memory);
         throw RuntimeFailure(failure_number::out_of_memory, "out of memory in the calculator");
     }
-    return 0;
 }
 
 int run_calculator(ProgramState& state, Platform& platform) {

@@ -21,16 +21,13 @@ struct CalculatorSession {
     std::unique_ptr<ByteSink> log;
 };
 
-// How the calculator leaves: quit_calculator throws it, and run_calculator ends with it.
-struct CalculatorQuit {};
-
 // The colours of everything the calculator draws, and of its blinking cursor mark.
 inline constexpr int calculator_foreground = 7;
 inline constexpr int calculator_background = 1;
 inline constexpr int cursor_mark_foreground = 23;
 
-// Esc in the menu or on a result screen: the screen is cleared in grey on black and the
-// program ends (the log closes with every line written so far).
-[[noreturn]] void quit_calculator(CalculatorSession& session);
+// Esc in the menu or on a result screen: the screen is cleared in grey on black, and the
+// calculator ends (the log closes with every line written so far).
+void quit_calculator(CalculatorSession& session);
 
 }  // namespace ormalith

@@ -12,7 +12,7 @@
 #include "calculator/calculator_session.hpp"
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
-#include "console/screen/key_text.hpp"
+#include "calculator/waiting_key.hpp"
 
 namespace ormalith {
 
@@ -105,7 +105,7 @@ void show_weekday(CalculatorSession& session, DayNumber day) {
     write_log(session, weekday + std::string(line_end));
 }
 
-std::string run_conversion(CalculatorSession& session, const Conversion& conversion) {
+ComputationEnd run_conversion(CalculatorSession& session, const Conversion& conversion) {
     ProgramState& program = session.program;
     Console& console = session.console;
     const InputForm form = input_form(conversion.input);
@@ -119,7 +119,7 @@ std::string run_conversion(CalculatorSession& session, const Conversion& convers
     const EnteredDate entered = date_entry_field(session, 11, 38);
     if (session.calculator.escape_pressed) {
         session.calculator.escape_pressed = false;
-        return "";
+        return ComputationEnd{};
     }
     session.calculator.entered_date_text = entered.text;
     write_log(session, form.log_head + entered.text + "  ==>  ");
@@ -138,13 +138,12 @@ bool ask_anniversary_kind(CalculatorSession& session) {
     Console& console = session.console;
     console.drain_keyboard();
     for (;;) {
-        const std::string key_text = console.read_key();
-        if (key_text == key::escape) {
+        const WaitedKey waited = read_waiting_key(session);
+        const std::string& key_text = waited.text;
+        if (waited.leaves) {
             return false;
         }
-        if (key_text == key::alt_m) {
-            toggle_months_box(session);
-        } else if (key_text == "B" || key_text == "b") {
+        if (key_text == "B" || key_text == "b") {
             session.calculator.birthday_mode = true;
             session.calculator.yahrzeit_mode = false;
             return true;
@@ -156,7 +155,7 @@ bool ask_anniversary_kind(CalculatorSession& session) {
     }
 }
 
-std::string run_anniversary(CalculatorSession& session) {
+ComputationEnd run_anniversary(CalculatorSession& session) {
     ProgramState& program = session.program;
     CalculatorState& calculator = session.calculator;
     Console& console = session.console;
@@ -165,7 +164,7 @@ std::string run_anniversary(CalculatorSession& session) {
     show_months_box_for(session, CalendarKind::hebrew);
     console.print_line_at(11, 2, "Type of anniversary: Birthday or Yahrzeit (B/Y)?");
     if (!ask_anniversary_kind(session)) {
-        return "";
+        return ComputationEnd{};
     }
     console.print_line_at(11, 23, std::string(30, ' '));
     // The label goes to the log together with the accepted date and year, so that an
@@ -177,7 +176,7 @@ std::string run_anniversary(CalculatorSession& session) {
     const EnteredDate entered = date_entry_field(session, 11, 38);
     if (calculator.escape_pressed) {
         calculator.escape_pressed = false;
-        return "";
+        return ComputationEnd{};
     }
     const std::string& text = entered.text;
     calculator.entered_date_text = text;
@@ -189,7 +188,7 @@ std::string run_anniversary(CalculatorSession& session) {
         calculator.anniversary_year = year_entry_field(session, 12, 38);
         if (calculator.escape_pressed) {
             calculator.escape_pressed = false;
-            return "";
+            return ComputationEnd{};
         }
         if (year_of_event <= calculator.anniversary_year) {
             break;
@@ -227,30 +226,27 @@ void open_log(CalculatorSession& session) {
     write_log(session, line_end);
 }
 
-std::string run_computation(CalculatorSession& session, int item) {
+ComputationEnd run_computation(CalculatorSession& session, int item) {
     if (item >= 1 && item <= 6) {
         return run_conversion(session, conversions[item - 1]);
     }
     return run_anniversary(session);
 }
 
-std::string wait_after_result(CalculatorSession& session) {
+ComputationEnd wait_after_result(CalculatorSession& session) {
     Console& console = session.console;
     console.print_line_at(14, 1, "<Ent> - continue");
     console.print_at(14, 69, "<Esc> - quit");
     console.drain_keyboard();
-    std::string key_text;
-    while (key_text.empty()) {
-        key_text = console.read_key();
-        if (key_text == key::escape) {
-            quit_calculator(session);
+    for (;;) {
+        WaitedKey waited = read_waiting_key(session);
+        if (waited.leaves) {
+            return ComputationEnd{"", true};
         }
-        if (key_text == key::alt_m) {
-            toggle_months_box(session);
-            key_text.clear();
+        if (!waited.text.empty()) {
+            return ComputationEnd{std::move(waited.text)};
         }
     }
-    return key_text;
 }
 
 }  // namespace ormalith

@@ -10,11 +10,17 @@ struct CalculatorSession;
 // the time, and an empty line.
 void open_log(CalculatorSession& session);
 
-// Carries out menu item 1 to 7. Returns the key that ended the result screen, or empty text
-// when the user gave up with Esc; Esc on the result screen quits.
-std::string run_computation(CalculatorSession& session, int item);
+// How a computation ended: the key that ended its result screen; empty text when the user gave
+// up with Esc before the result; or quit, by Esc on the result screen.
+struct ComputationEnd {
+    std::string key_text;
+    bool quit = false;
+};
+
+// Carries out menu item 1 to 7.
+ComputationEnd run_computation(CalculatorSession& session, int item);
 
 // "<Ent> - continue" and "<Esc> - quit" on row 14, then the key that ends the result screen.
-std::string wait_after_result(CalculatorSession& session);
+ComputationEnd wait_after_result(CalculatorSession& session);
 
 }  // namespace ormalith

@@ -78,9 +78,9 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
         }
         show_field_buffer(console, row, column, buffer);
 
-        const std::string key_text = console.read_key();
+        const std::string key_text = read_field_key(session, done);
         const std::size_t n = buffer.size();
-        if (took_shared_field_key(session, key_text, done)) {
+        if (key_text.empty()) {
             // Esc, Alt+M or no key
         } else if (key_text == key::alt_1 || key_text == key::alt_2 || key_text == key::alt_0) {
             if (program.input_calendar == CalendarKind::gregorian) {

@@ -8,6 +8,7 @@
 
 #include "calculator/calculator_session.hpp"
 #include "calculator/reference_boxes.hpp"
+#include "calculator/waiting_key.hpp"
 #include "console/screen/key_text.hpp"
 
 namespace ormalith {
@@ -40,20 +41,16 @@ inline void show_field_buffer(Console& console, int row, int column, const std::
     console.print("   ");
 }
 
-// The keys both fields read alike: Esc ends the field with escape_pressed set, Alt+M swaps the
-// months box, and no key does nothing. Whether the key was one of these.
-inline bool took_shared_field_key(CalculatorSession& session, std::string_view key_text,
-                                  bool& done) {
-    if (key_text == key::escape) {
+// The next key of a field. Esc ends the field with escape_pressed set (done), and so does a
+// request to leave the calculator; Alt+M has swapped the months box. Empty text for those and
+// when no key came.
+inline std::string read_field_key(CalculatorSession& session, bool& done) {
+    WaitedKey waited = read_waiting_key(session);
+    if (waited.leaves) {
         session.calculator.escape_pressed = true;
         done = true;
-        return true;
     }
-    if (key_text == key::alt_m) {
-        toggle_months_box(session);
-        return true;
-    }
-    return key_text.empty();
+    return std::move(waited.text);
 }
 
 inline bool is_digit_key(std::string_view key_text) {

@@ -5,6 +5,7 @@
 
 #include "calculator/calculator_session.hpp"
 #include "calculator/reference_boxes.hpp"
+#include "calculator/waiting_key.hpp"
 #include "console/screen/code_page.hpp"
 #include "console/screen/key_text.hpp"
 
@@ -55,16 +56,18 @@ void show_title_screen(CalculatorSession& session) {
         "             Hebrew, Gregorian and Julian calendars - press any key to begin");
 }
 
-void wait_on_title_screen(CalculatorSession& session) {
+bool wait_on_title_screen(CalculatorSession& session) {
     Console& console = session.console;
     const double start = rounded_seconds_since_midnight(console);
     double current = start;
     while (current < start + 3.5) {
-        if (!console.read_key().empty()) {
-            return;
+        const std::string key_text = console.read_key();
+        if (!key_text.empty()) {
+            return key_text != key::leave;
         }
         current = rounded_seconds_since_midnight(console);
     }
+    return true;
 }
 
 void draw_calculator_frame(CalculatorSession& session) {
@@ -83,7 +86,7 @@ void draw_calculator_frame(CalculatorSession& session) {
     session.calculator.months_box_hebrew = true;
 }
 
-void menu_select(CalculatorSession& session) {
+bool menu_select(CalculatorSession& session) {
     Console& console = session.console;
     CalculatorState& calculator = session.calculator;
     erase_work_rows(console, 14);
@@ -93,13 +96,11 @@ void menu_select(CalculatorSession& session) {
     console.drain_keyboard();
     std::string key_text;
     while (key_text != key::f10 && key_text != key::enter) {
-        key_text = console.read_key();
-        if (key_text == key::escape) {
-            quit_calculator(session);
+        const WaitedKey waited = read_waiting_key(session);
+        if (waited.leaves) {
+            return false;
         }
-        if (key_text == key::alt_m) {
-            toggle_months_box(session);
-        }
+        key_text = waited.text;
         if (key_text == key::down_arrow || key_text == key::up_arrow) {
             if (key_text == key::down_arrow) {
                 calculator.menu_row =
@@ -113,6 +114,7 @@ void menu_select(CalculatorSession& session) {
         apply_digit_key(session, key_text);
     }
     erase_work_rows(console, 13);
+    return true;
 }
 
 void apply_digit_key(CalculatorSession& session, std::string_view key_text) {
@@ -125,7 +127,6 @@ void apply_digit_key(CalculatorSession& session, std::string_view key_text) {
 void quit_calculator(CalculatorSession& session) {
     session.console.set_colour(7, 0);
     session.console.clear_screen();
-    throw CalculatorQuit{};
 }
 
 }  // namespace ormalith

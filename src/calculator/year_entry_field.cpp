@@ -36,8 +36,8 @@ std::int32_t year_entry_field(CalculatorSession& session, int row, int column) {
         }
         show_field_buffer(console, row, column, buffer);
 
-        const std::string key_text = console.read_key();
-        if (took_shared_field_key(session, key_text, done)) {
+        const std::string key_text = read_field_key(session, done);
+        if (key_text.empty()) {
             // Esc, Alt+M or no key
         } else if (key_text == key::enter) {
             if (buffer.size() == year_digits) {

@@ -197,5 +197,45 @@ TEST(CalculatorMenu, TheSameItemStaysMarkedAfterAComputation) {
     EXPECT_EQ(scenario.row(11), "    Enter Julian date (mm-dd-yyyy) :");
 }
 
+// Esc on the terminal's request to be enlarged reaches the calculator as key::leave, wherever it
+// waits: it quits as Esc in the menu does, with no further key read and nothing more logged.
+TEST(CalculatorMenu, ARequestToLeaveQuitsFromEveryState) {
+    const std::string enter(key::enter);
+    const std::string header = "Log activated 03-14-1995 at 12:00:00\r\n\r\n";
+    const std::string first_line =
+        "Common date 03-14-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)\r\n";
+    struct Case {
+        const char* where;
+        std::vector<std::string> keys_before;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"the title screen: the log is never replaced", {}, ""},
+        {"the menu", {"x", "3"}, header},
+        {"a date field", {"x", "3", enter, "0", "3"}, header},
+        {"the anniversary question", {"x", "7", enter}, header},
+        {"the year field",
+         {"x", "7", enter, "B", "0", "1", "0", "1", "3", "7", "6", "1", enter, "5"},
+         header},
+        {"a result screen",
+         {"x", "3", enter, "0", "3", "1", "4", "1", "9", "9", "5", enter},
+         header + first_line},
+    };
+    for (const Case& c : cases) {
+        CalculatorScenario scenario;
+        for (const std::string& pressed : c.keys_before) {
+            scenario.press(pressed);
+        }
+        scenario.press(key::leave).press("1").press(key::enter);
+        EXPECT_EQ(scenario.run().ending, CalculatorScenario::Ending::quit) << c.where;
+        EXPECT_FALSE(scenario.keys().script_done()) << c.where << ": no key read after it";
+        EXPECT_EQ(scenario.log(), c.log) << c.where;
+        for (int row = 1; row <= 25; ++row) {
+            EXPECT_EQ(scenario.row(row), "") << c.where << ", row " << row;
+        }
+        EXPECT_EQ(scenario.screen().cell(12, 40).background, 0) << c.where;
+    }
+}
+
 }  // namespace
 }  // namespace ormalith::testing

@@ -3,14 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen/key_text.hpp"
 #include "console/screen/screen_model.hpp"
 #include "console/system/clock.hpp"
 
 namespace ormalith {
-
-// Thrown from a key read when the user leaves where the calculator's own keys do not reach
-// (Esc on the request to enlarge the terminal): the calculator quits as Esc in its menu does.
-struct QuitRequest {};
 
 // What shows the screen and delivers the keys: the terminal, or a script in tests.
 class ConsoleBackEnd {
@@ -48,11 +45,13 @@ class Console {
         screen_.print_line(text);
     }
 
-    // Empty text when no key came within the short wait.
-    std::string read_key() { return back_end_.read_key(screen_, true); }
-    // Reads keys until none is waiting, and forgets them.
+    // Empty text when no key came within the short wait. Once the user asked to leave
+    // (key::leave), every read is key::leave: whatever state the calculator is in gives way in
+    // turn, until it quits.
+    std::string read_key() { return read(true); }
+    // Reads keys until none is waiting, and forgets them; a request to leave stays.
     void drain_keyboard() {
-        while (!back_end_.read_key(screen_, false).empty()) {
+        while (!leaving_ && !read(false).empty()) {
         }
     }
     void beep() { back_end_.beep(); }
@@ -65,8 +64,20 @@ class Console {
     const ScreenModel& screen() const { return screen_; }
 
   private:
+    std::string read(bool wait) {
+        if (!leaving_) {
+            std::string text = back_end_.read_key(screen_, wait);
+            if (text != key::leave) {
+                return text;
+            }
+            leaving_ = true;
+        }
+        return std::string(key::leave);
+    }
+
     ConsoleBackEnd& back_end_;
     ScreenModel screen_;
+    bool leaving_ = false;
 };
 
 }  // namespace ormalith

@@ -20,5 +20,8 @@ inline constexpr std::string_view alt_2{"\0\x79", 2};       // 121
 inline constexpr std::string_view alt_0{"\0\x81", 2};       // 129
 // A key that has no key text of its own (a function key the calculator does not use).
 inline constexpr std::string_view unknown{"\0\0", 2};
+// No key: the user asked to leave where the calculator's own keys do not reach (Esc on the
+// request to enlarge the terminal). The calculator quits as Esc in its menu does.
+inline constexpr std::string_view leave{"\0\xff", 2};
 
 }  // namespace ormalith::key

@@ -186,10 +186,7 @@ std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     put_back_.insert(put_back_.begin(), decoded.put_back.begin(), decoded.put_back.end());
     if (too_small_) {
         // The screen cannot be seen: its keys mean nothing yet, but Esc leaves.
-        if (decoded.text == key::escape) {
-            throw QuitRequest{};
-        }
-        return "";
+        return decoded.text == key::escape ? std::string(key::leave) : std::string();
     }
     return decoded.text;
 }

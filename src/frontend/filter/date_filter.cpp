@@ -9,7 +9,6 @@
 
 #include "console/output/byte_sink.hpp"
 #include "console/system/ending_signals.hpp"
-#include "console/system/failure_numbers.hpp"
 #include "console/system/failure_report.hpp"
 #include "console/system/platform.hpp"
 #include "datetext/program/program_state.hpp"
@@ -26,31 +25,39 @@ namespace ormalith {
 
 namespace {
 
-// The filter's one handler of run-time failures. It writes a line end to standard output (if
-// that still can be written) and returns the exit status: 0 at the end of the input, and 1,
-// with one line on standard error naming the failure, for any other failure, a failed write
-// of that last line end included.
-int filter_error_exit(const RuntimeFailure& failure, StdoutPrinter& out) {
-    std::optional<RuntimeFailure> write_failure;
+// The line end that closes the output, written out; the failure of that write, if any.
+std::optional<RuntimeFailure> write_last_line_end(StdoutPrinter& out) {
     try {
         out.line_end();
         out.flush();
     } catch (const RuntimeFailure& failed) {
-        write_failure = failed;
+        return failed;
     }
-    if (failure.number() != failure_number::input_past_end) {
-        report_failure(failure);
-        return 1;
+    return std::nullopt;
+}
+
+// How a run of lines ended: at an empty line, or at the end of the input.
+enum class RunEnd { empty_line, input_ended };
+
+// The exit status of a run that ended. The end of the input comes with one more line end: status
+// 0, or 1 with one line on standard error when that line end cannot be written.
+int status_at(RunEnd end, StdoutPrinter& out) {
+    if (end == RunEnd::empty_line) {
+        return 0;
     }
-    if (write_failure) {
+    if (const std::optional<RuntimeFailure> write_failure = write_last_line_end(out)) {
         report_failure(*write_failure);
         return 1;
     }
     return 0;
 }
 
-[[noreturn]] void raise_end_of_input() {
-    throw RuntimeFailure(failure_number::input_past_end, "end of standard input");
+// The filter's one handler of run-time failures. It writes a line end to standard output (if
+// that still can be written), names the failure on standard error and returns status 1.
+int filter_error_exit(const RuntimeFailure& failure, StdoutPrinter& out) {
+    write_last_line_end(out);
+    report_failure(failure);
+    return 1;
 }
 
 // Lines from a file or a pipe, or typed at a terminal that the program could not take over
@@ -58,7 +65,7 @@ int filter_error_exit(const RuntimeFailure& failure, StdoutPrinter& out) {
 // each, and a kill or a hang-up must not take completed lines with it. Otherwise the output
 // goes in large blocks, and whatever is converted is written out before a read that would wait
 // for more input (a growing file behind tail -f), and before the program ends on a signal.
-int convert_stream(FilterLineCycle& cycle, Platform& platform) {
+RunEnd convert_stream(FilterLineCycle& cycle, Platform& platform) {
     FdSource source(platform.input_fd, [&platform] { platform.out.flush(); });
     LineReader reader(source);
     InputLine line;
@@ -66,11 +73,11 @@ int convert_stream(FilterLineCycle& cycle, Platform& platform) {
         const LineOutcome outcome =
             cycle.convert_next_line(reader, line, platform.input_is_terminal);
         if (outcome == LineOutcome::input_ended) {
-            raise_end_of_input();
+            return RunEnd::input_ended;
         }
         if (outcome == LineOutcome::run_ended) {
             platform.out.flush();
-            return 0;
+            return RunEnd::empty_line;
         }
         if (platform.input_is_terminal) {
             platform.out.flush();
@@ -82,7 +89,7 @@ int filter_stream(FilterLineCycle& cycle, Platform& platform) {
     EndingSignalWatch watch;
     try {
         try {
-            return convert_stream(cycle, platform);
+            return status_at(convert_stream(cycle, platform), platform.out);
         } catch (const RuntimeFailure& failure) {
             return filter_error_exit(failure, platform.out);
         }
@@ -96,7 +103,7 @@ int filter_stream(FilterLineCycle& cycle, Platform& platform) {
 // Lines typed at a terminal: the program echoes them itself, with the terminal's own moves.
 // Where standard output is that terminal, the converted dates appear on the line of the typed
 // one; otherwise the echo goes to the terminal and standard output gets each whole line.
-int filter_typed_lines(FilterLineCycle& cycle, Platform& platform, int echo_fd) {
+RunEnd filter_typed_lines(FilterLineCycle& cycle, Platform& platform, int echo_fd) {
     const bool output_alongside = echo_fd == STDOUT_FILENO;
     FdSink echo_sink(echo_fd, 1 << 12);
     auto write_echo = [&](std::string_view bytes) {
@@ -114,11 +121,11 @@ int filter_typed_lines(FilterLineCycle& cycle, Platform& platform, int echo_fd) 
     while (reader.read_line(line)) {
         if (!cycle.convert_line(line, output_alongside)) {
             platform.out.flush();
-            return 0;
+            return RunEnd::empty_line;
         }
         platform.out.flush();
     }
-    raise_end_of_input();
+    return RunEnd::input_ended;
 }
 
 // Closes the descriptor when the filter ends.
@@ -145,14 +152,22 @@ int run_date_filter(ProgramState& state, Platform& platform) {
     FilterLineCycle cycle(state, options, platform.out);
     try {
         if (platform.input_is_terminal) {
-            const OwnedDescriptor echo_terminal(
-                platform.out.is_terminal() ? -1 : open_terminal_for_echo(platform.input_fd));
-            const int echo_fd = platform.out.is_terminal() ? STDOUT_FILENO : echo_terminal.get();
-            if (echo_fd != -1) {
-                TypingTerminal terminal(platform.input_fd, echo_fd);
-                if (terminal.active()) {
-                    return filter_typed_lines(cycle, platform, echo_fd);
+            std::optional<RunEnd> typed_end;
+            {
+                const OwnedDescriptor echo_terminal(
+                    platform.out.is_terminal() ? -1 : open_terminal_for_echo(platform.input_fd));
+                const int echo_fd =
+                    platform.out.is_terminal() ? STDOUT_FILENO : echo_terminal.get();
+                if (echo_fd != -1) {
+                    TypingTerminal terminal(platform.input_fd, echo_fd);
+                    if (terminal.active()) {
+                        typed_end = filter_typed_lines(cycle, platform, echo_fd);
+                    }
                 }
+            }
+            // The last line end goes out once the terminal has its own settings back.
+            if (typed_end) {
+                return status_at(*typed_end, platform.out);
             }
         }
         return filter_stream(cycle, platform);
