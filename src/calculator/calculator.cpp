@@ -68,8 +68,7 @@ void run_calculator_loop(CalculatorSession& session) {
 
 }  // namespace
 
-int run_calculator_session(ProgramState& state, Console& console,
-                           std::function<std::unique_ptr<ByteSink>()> open_log_file,
+int run_calculator_session(ProgramState& state, Console& console, LogFileOpener open_log_file,
                            StdoutPrinter& out) {
     CalculatorState calculator;
     CalculatorSession session{state, calculator, console, std::move(open_log_file), nullptr};
@@ -92,7 +91,10 @@ int run_calculator(ProgramState& state, Platform& platform) {
     Console console(terminal);
     try {
         return run_calculator_session(
-            state, console, [] { return std::make_unique<WriteThroughFile>(log_file_name); },
+            state, console,
+            [](std::string_view first_line) {
+                return std::make_unique<WriteThroughFile>(log_file_name, first_line);
+            },
             platform.out);
     } catch (const EndingSignal& signal) {
         // The log is closed by now; the terminal is given back, and the program ends by the

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace ormalith {
 
@@ -17,10 +18,11 @@ class StdoutPrinter;
 // ends with status 1.
 int run_calculator(ProgramState& state, Platform& platform);
 
-// The calculator on any console, with the log file made by open_log_file. The error handler's
-// line goes to the screen and, once the console is released, to out.
+// The calculator on any console, with the log file made by open_log_file, which is handed the
+// log's first line. The error handler's line goes to the screen and, once the console is
+// released, to out.
 int run_calculator_session(ProgramState& state, Console& console,
-                           std::function<std::unique_ptr<ByteSink>()> open_log_file,
+                           std::function<std::unique_ptr<ByteSink>(std::string_view)> open_log_file,
                            StdoutPrinter& out);
 
 }  // namespace ormalith

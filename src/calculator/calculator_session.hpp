@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "calculator/calculator_state.hpp"
 #include "console/output/byte_sink.hpp"
@@ -10,14 +11,18 @@
 
 namespace ormalith {
 
+// Makes the log file, holding the first line it is given, or raises the RuntimeFailure that
+// kept it from being made.
+using LogFileOpener = std::function<std::unique_ptr<ByteSink>(std::string_view first_line)>;
+
 // Everything the calculator's operations work on: the shared program state, the calculator's
 // own state, the console and, once opened, the log file.
 struct CalculatorSession {
     ProgramState& program;
     CalculatorState& calculator;
     Console& console;
-    // Creates the log file; called by open_log.
-    std::function<std::unique_ptr<ByteSink>()> open_log_file;
+    // Creates the log file with its first line in it; called by open_log.
+    LogFileOpener open_log_file;
     std::unique_ptr<ByteSink> log;
 };
 

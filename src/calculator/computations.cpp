@@ -220,9 +220,8 @@ ComputationEnd run_anniversary(CalculatorSession& session) {
 }  // namespace
 
 void open_log(CalculatorSession& session) {
-    session.log = session.open_log_file();
-    write_log(session, "Log activated " + session.console.system_date() + " at " +
-                           session.console.system_time() + std::string(line_end));
+    session.log = session.open_log_file("Log activated " + session.console.system_date() + " at " +
+                                        session.console.system_time() + std::string(line_end));
     write_log(session, line_end);
 }
 

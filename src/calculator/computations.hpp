@@ -6,8 +6,8 @@ namespace ormalith {
 
 struct CalculatorSession;
 
-// Creates (or empties) the log file and writes its header: "Log activated ", the date, " at ",
-// the time, and an empty line.
+// Creates the log file in place of an earlier one and writes its header: "Log activated ", the
+// date and the time of one reading of the clock, and an empty line.
 void open_log(CalculatorSession& session);
 
 // How a computation ended: the key that ended its result screen; empty text when the user gave

@@ -14,6 +14,7 @@
 
 #include "calculator/calculator.hpp"
 #include "calculator/calculator_scenario.hpp"
+#include "calculator/calculator_session.hpp"
 #include "console/output/write_through_file.hpp"
 #include "console/screen/key_text.hpp"
 #include "support/string_streams.hpp"
@@ -98,11 +99,12 @@ TEST_F(LogFileTest, EveryPieceIsInTheFileAtOnceAndAnOldLogIsReplaced) {
         std::ofstream old(path_);
         old << "an earlier run's log, longer than the new one\r\n";
     }
-    WriteThroughFile log(path_);
+    WriteThroughFile log(path_, "Log activated\r\n");
+    EXPECT_EQ(read_log(), "Log activated\r\n");
     log.write("Common date ");
-    EXPECT_EQ(read_log(), "Common date ");
+    EXPECT_EQ(read_log(), "Log activated\r\nCommon date ");
     log.write("03-14-1995\r\n");
-    EXPECT_EQ(read_log(), "Common date 03-14-1995\r\n");
+    EXPECT_EQ(read_log(), "Log activated\r\nCommon date 03-14-1995\r\n");
 }
 
 // The names in the directory, its own entries left out.
@@ -115,19 +117,30 @@ std::vector<std::string> names_in(const std::string& directory) {
     return names;
 }
 
-// Runs the action in a child process whose files cannot grow (a write fails as on a full
-// disk, EFBIG) and returns the child's exit status, the action's result.
-int with_full_disk(const std::function<int()>& action) {
+// Runs the action in a child process whose files cannot grow beyond the size (a write past it
+// is short, and the next fails as on a full disk, EFBIG) and returns the child's exit status,
+// the action's result (255 for an exception, which must never reach the test's own code in
+// the child).
+int with_file_size_limit(rlim_t bytes, const std::function<int()>& action) {
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit no_room{0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &no_room);
-        std::_Exit(action());
+        const rlimit room{bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        int result = 255;
+        try {
+            result = action();
+        } catch (...) {
+        }
+        std::_Exit(result);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int with_full_disk(const std::function<int()>& action) {
+    return with_file_size_limit(0, action);
 }
 
 struct InTheWay {
@@ -170,8 +183,7 @@ TEST_F(LogFileTest, WhateverHasTheNameIsReplacedNeverWrittenThrough) {
         std::ofstream(outside, std::ios::binary) << target_text;
         in_the_way.make(path_, outside);
         {
-            WriteThroughFile log(path_);
-            log.write("Log activated\r\n");
+            WriteThroughFile log(path_, "Log activated\r\n");
             struct stat status {};
             ASSERT_EQ(::lstat(path_.c_str(), &status), 0) << in_the_way.name;
             EXPECT_TRUE(S_ISREG(status.st_mode)) << in_the_way.name;
@@ -197,7 +209,7 @@ TEST_F(LogFileTest, TheNewFileHasModeReadWriteLessTheUmask) {
     for (const auto& [mask, mode] :
          {std::pair{022, 0644}, std::pair{077, 0600}, std::pair{0, 0666}}) {
         const mode_t previous = ::umask(static_cast<mode_t>(mask));
-        { WriteThroughFile log(path_); }
+        { WriteThroughFile log(path_, "Log activated\r\n"); }
         ::umask(previous);
         struct stat status {};
         ASSERT_EQ(::stat(path_.c_str(), &status), 0);
@@ -208,43 +220,71 @@ TEST_F(LogFileTest, TheNewFileHasModeReadWriteLessTheUmask) {
 TEST_F(LogFileTest, FailuresCarryTheirNumbersAndLeaveNoNewFile) {
     // A directory of that name cannot be replaced by a file.
     std::filesystem::create_directory(path_);
-    EXPECT_EQ(failure_number_of([&] { WriteThroughFile log(path_); }), 75);
+    EXPECT_EQ(failure_number_of([&] { WriteThroughFile log(path_, "Log activated\r\n"); }), 75);
     EXPECT_EQ(names_in(directory_), std::vector<std::string>{"ormalith.log"});
     std::filesystem::remove(path_);
 
     EXPECT_EQ(
-        failure_number_of([&] { WriteThroughFile log(directory_ + "/missing/ormalith.log"); }), 76);
+        failure_number_of([&] { WriteThroughFile log(directory_ + "/missing/ormalith.log", ""); }),
+        76);
 
     if (::geteuid() != 0) {  // the superuser may write anywhere
         ::chmod(directory_.c_str(), 0555);
-        EXPECT_EQ(failure_number_of([&] { WriteThroughFile log(path_); }), 70);
+        EXPECT_EQ(failure_number_of([&] { WriteThroughFile log(path_, "Log activated\r\n"); }), 70);
         ::chmod(directory_.c_str(), 0755);
         EXPECT_TRUE(names_in(directory_).empty());
     }
 
-    // The file is made; the disk is full at the first write.
-    EXPECT_EQ(with_full_disk([&] {
-                  WriteThroughFile full(path_);
-                  return failure_number_of([&] { full.write("Log activated"); });
-              }),
+    // The disk is full before the first line is whole (none of it fits, or only a part): the
+    // old log keeps its name and every byte, and the new file goes.
+    for (const rlim_t room : {0, 5}) {
+        std::ofstream(path_, std::ios::binary) << "old\r\n";
+        EXPECT_EQ(with_file_size_limit(room,
+                                       [&] {
+                                           return failure_number_of([&] {
+                                               WriteThroughFile full(path_, "Log activated\r\n");
+                                           });
+                                       }),
+                  61)
+            << room;
+        EXPECT_EQ(read_log(), "old\r\n") << room;
+        EXPECT_EQ(names_in(directory_), std::vector<std::string>{"ormalith.log"}) << room;
+    }
+}
+
+// A piece that does not fit is taken back whole: the file ends where the last piece that fit
+// ended, and the writes after it still land behind that piece.
+TEST_F(LogFileTest, APieceThatDoesNotFitIsTakenBack) {
+    const std::string first_line = "Log activated\r\n";  // 15 bytes
+    EXPECT_EQ(with_file_size_limit(24,
+                                   [&] {
+                                       WriteThroughFile log(path_, first_line);
+                                       const int too_long = failure_number_of(
+                                           [&] { log.write("Common date 03-14-1995  ==>  "); });
+                                       log.write("\r\n");
+                                       return too_long;
+                                   }),
               61);
+    EXPECT_EQ(read_log(), first_line + "\r\n");
 }
 
 TEST_F(LogFileTest, ASecondLogInTheSameDirectoryIsRefusedAndTouchesNothing) {
     {
-        WriteThroughFile first(path_);
-        first.write("Log activated\r\n");
-        EXPECT_EQ(failure_number_of([&] { WriteThroughFile second(path_); }), 70);
+        WriteThroughFile first(path_, "Log activated\r\n");
+        EXPECT_EQ(failure_number_of([&] { WriteThroughFile second(path_, "Log activated\r\n"); }),
+                  70);
         // Nor by another name: the lock is the directory's.
-        EXPECT_EQ(failure_number_of([&] { WriteThroughFile other(directory_ + "/other.log"); }),
+        EXPECT_EQ(failure_number_of([&] {
+                      WriteThroughFile other(directory_ + "/other.log", "Log activated\r\n");
+                  }),
                   70);
         first.write("Common date\r\n");
         EXPECT_EQ(read_log(), "Log activated\r\nCommon date\r\n");
         EXPECT_EQ(names_in(directory_), std::vector<std::string>{"ormalith.log"});
     }
     // Released with the first log.
-    WriteThroughFile next(path_);
-    EXPECT_EQ(read_log(), "");
+    WriteThroughFile next(path_, "Log activated\r\n");
+    EXPECT_EQ(read_log(), "Log activated\r\n");
 }
 
 TEST_F(LogFileTest, TheCalculatorOnAFullDiskEndsInTheErrorHandler) {
@@ -257,7 +297,11 @@ TEST_F(LogFileTest, TheCalculatorOnAFullDiskEndsInTheErrorHandler) {
         StdoutPrinter out(out_sink, true);
         const int failure = failure_number_of([&] {
             run_calculator_session(
-                state, console, [&] { return std::make_unique<WriteThroughFile>(path_); }, out);
+                state, console,
+                [&](std::string_view first_line) {
+                    return std::make_unique<WriteThroughFile>(path_, first_line);
+                },
+                out);
         });
         const bool shown =
             out_sink.text() == "Program interrupted; Error No.  61 \r\n" &&
@@ -265,6 +309,83 @@ TEST_F(LogFileTest, TheCalculatorOnAFullDiskEndsInTheErrorHandler) {
         return shown ? failure : 1;
     });
     EXPECT_EQ(number, 61);
+}
+
+// A log that keeps each piece apart, as the calculator wrote it (the first line is one).
+class PieceRecorder : public ByteSink {
+  public:
+    explicit PieceRecorder(std::vector<std::string>& pieces) : pieces_(pieces) {}
+    void write(std::string_view bytes) override { pieces_.emplace_back(bytes); }
+    void flush() override {}
+
+  private:
+    std::vector<std::string>& pieces_;
+};
+
+// Computations of every kind, an anniversary among them, each result left with Enter; then the
+// keys run out. The run's failure number, or 0 when it got to the end of the keys.
+int run_computations(const LogFileOpener& open_log_file) {
+    InMemoryConsole keys(LocalTime{1995, 3, 14, 12, 0, 0, 43200.0});
+    // Each text is pressed key by key, each followed by Enter; Enter alone is an empty text.
+    const char* const typed[] = {"x3", "03141995", "",         "1", "07015751",  "",
+                                 "5",  "03021995", "",         "7", "B05055755", "5760",
+                                 "",   "4",        "12251997", "",  "6",         "10041582",
+                                 "",   "2",        "01015760", ""};
+    for (const char* text : typed) {
+        for (const char* c = text; *c != '\0'; ++c) {
+            keys.press(std::string(1, *c));
+        }
+        keys.press(enter);
+    }
+    ProgramState state;
+    Console console(keys);
+    StringSink out_sink;
+    StdoutPrinter out(out_sink, true);
+    try {
+        run_calculator_session(state, console, open_log_file, out);
+    } catch (const ScriptEnded&) {
+        return 0;
+    } catch (const RuntimeFailure& failure) {
+        return failure.number();
+    }
+    return -1;  // the keys never quit
+}
+
+// Wherever the disk fills up, the log holds exactly the pieces that fit whole: a prefix of the
+// log the same keys make on a disk with room, ending where a piece ended.
+TEST_F(LogFileTest, ALogCutShortByAFullDiskEndsWhereAPieceEnded) {
+    std::vector<std::string> pieces;
+    ASSERT_EQ(run_computations([&](std::string_view first_line) {
+                  auto log = std::make_unique<PieceRecorder>(pieces);
+                  log->write(first_line);
+                  return log;
+              }),
+              0);
+    std::string whole_log;
+    std::vector<std::size_t> piece_ends = {0};
+    for (const std::string& piece : pieces) {
+        whole_log += piece;
+        piece_ends.push_back(whole_log.size());
+    }
+    ASSERT_GT(pieces.size(), 20u) << whole_log;
+
+    // The disk full at each end of a piece, a byte before it and a byte after it.
+    std::vector<std::size_t> rooms;
+    for (const std::size_t end : piece_ends) {
+        rooms.insert(rooms.end(), {end == 0 ? 0 : end - 1, end, end + 1});
+    }
+    for (const std::size_t room : rooms) {
+        std::filesystem::remove(path_);
+        const int number = with_file_size_limit(room, [&] {
+            return run_computations([&](std::string_view first_line) {
+                return std::make_unique<WriteThroughFile>(path_, first_line);
+            });
+        });
+        const std::size_t kept =
+            *std::prev(std::upper_bound(piece_ends.begin(), piece_ends.end(), room));
+        EXPECT_EQ(number, room < whole_log.size() ? 61 : 0) << room;
+        EXPECT_EQ(read_log(), whole_log.substr(0, kept)) << "room for " << room << " bytes";
+    }
 }
 
 }  // namespace

@@ -120,12 +120,14 @@ inline void CalculatorScenario::fail_log_after(int good_writes, int number) {
 }
 
 inline CalculatorScenario::Outcome CalculatorScenario::run() {
-    auto open_log = [this]() -> std::unique_ptr<ByteSink> {
+    auto open_log = [this](std::string_view first_line) -> std::unique_ptr<ByteSink> {
         if (log_failure_ && log_failure_->first == 0) {
             throw RuntimeFailure(log_failure_->second, "creating the log");
         }
-        return std::make_unique<scenario_detail::ScenarioLog>(
+        auto log = std::make_unique<scenario_detail::ScenarioLog>(
             log_, log_failure_ ? log_failure_->first : 0, log_failure_ ? log_failure_->second : 0);
+        log->write(first_line);  // the first of the good writes
+        return log;
     };
     try {
         run_calculator_session(state, console_, open_log, out_);

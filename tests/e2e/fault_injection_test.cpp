@@ -6,12 +6,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/calculator_tmux_session.hpp"
 #include "support/run_binary.hpp"
@@ -206,12 +208,7 @@ bool terminal_is_restored(const std::string& tty) {
            settings.find(" echo ") != std::string::npos;
 }
 
-// The log is always a new file (a link to /dev/full would be replaced): the disk is made full
-// by a file size limit, whose EFBIG is a full disk too.
-TEST(CalculatorLogOnFullDisk, EndsInErrorSixtyOneWithTheTerminalRestored) {
-    CalculatorTmuxSession session(nullptr, "ulimit -f 0; trap '' XFSZ;");
-    ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
-    session.send_keys("x");
+void expect_disk_full_ending(const CalculatorTmuxSession& session) {
     ASSERT_TRUE(session.wait_for("exit status 1")) << session.screen();
     EXPECT_EQ(session.row(1), "Program interrupted; Error No.  61");
     EXPECT_NE(session.screen().find("ormalith: disk full (error 61)"), std::string::npos)
@@ -220,9 +217,72 @@ TEST(CalculatorLogOnFullDisk, EndsInErrorSixtyOneWithTheTerminalRestored) {
     EXPECT_TRUE(terminal_is_restored(session.pane_tty()));
 }
 
-// The calculator's log line for Gregorian 03-14-1995.
+// The log is always a new file (a link to /dev/full would be replaced): the disk is made full
+// by a file size limit, whose EFBIG is a full disk too. Without room for the new log's first
+// line, the old log keeps its name and its bytes, and no new file is left beside it.
+TEST(CalculatorLogOnFullDisk, EndsInErrorSixtyOneWithTheTerminalRestored) {
+    CalculatorTmuxSession session(
+        [](const std::string& directory) {
+            std::ofstream(directory + "/ormalith.log", std::ios::binary) << "old\r\n";
+        },
+        "ulimit -f 0; trap '' XFSZ;");
+    ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
+    session.send_keys("x");
+    expect_disk_full_ending(session);
+    EXPECT_EQ(session.file("ormalith.log"), "old\r\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(session.directory())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"ormalith.log"});
+}
+
+// The calculator's log line for Gregorian 03-14-1995, in the pieces it is written in.
+const std::string conversion_pieces[] = {"Common date 03-14-1995  ==>  ",
+                                         "Hebrew date Adar-II 12, 5755", " (Tuesday)\r\n"};
 const std::string logged_conversion =
-    "Common date 03-14-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)\r\n";
+    conversion_pieces[0] + conversion_pieces[1] + conversion_pieces[2];
+
+// The disk fills up after some computations: the log holds the header and the lines that fit,
+// and of the line that did not, only the pieces that fit whole.
+TEST(CalculatorLogOnFullDisk, FillingUpLeavesNoPieceCut) {
+    CalculatorTmuxSession session(nullptr, "ulimit -f 1; trap '' XFSZ;");
+    ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
+    session.send_keys("x");
+    ASSERT_TRUE(session.wait_for("------COMPUTATION MENU------")) << session.screen();
+    // A limit of one block holds six lines or more; the conversions go on until it is met.
+    for (int conversion = 0; conversion < 20; ++conversion) {
+        session.send_keys("3 Enter");
+        ASSERT_TRUE(session.wait_for("Enter Gregorian date (mm-dd-yyyy) :")) << session.screen();
+        session.type("03141995");
+        session.send_keys("Enter");
+        wait_until([&] {
+            const std::string screen = session.screen();
+            return screen.find("(Tuesday)") != std::string::npos ||
+                   screen.find("exit status 1") != std::string::npos;
+        });
+        if (session.screen().find("exit status 1") != std::string::npos) {
+            break;
+        }
+        session.send_keys("Enter");
+        ASSERT_TRUE(session.wait_for("------COMPUTATION MENU------")) << session.screen();
+    }
+    expect_disk_full_ending(session);
+
+    const std::string log = session.file("ormalith.log");
+    const std::size_t header_end = log.find("\r\n\r\n");
+    ASSERT_NE(header_end, std::string::npos) << log;
+    std::string lines = log.substr(header_end + 4);
+    ASSERT_GE(lines.size(), 6 * logged_conversion.size()) << log;
+    while (lines.rfind(logged_conversion, 0) == 0) {
+        lines.erase(0, logged_conversion.size());
+    }
+    const std::string pieces_that_fit[] = {"", conversion_pieces[0],
+                                           conversion_pieces[0] + conversion_pieces[1]};
+    EXPECT_NE(std::find(std::begin(pieces_that_fit), std::end(pieces_that_fit), lines),
+              std::end(pieces_that_fit))
+        << "the log ends inside a piece: " << log;
+}
 
 TEST(CalculatorSignals, TerminationAndHangUpRestoreTheTerminalAndKeepTheLog) {
     for (const auto& [signal_number, status] : {std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {

@@ -119,9 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StdoutPrinter out(out_sink, true);
     bool ended_properly = false;
     try {
-        ORMALITH_FUZZ_CHECK(
-            run_calculator_session(
-                state, console, [&log] { return std::make_unique<LogSink>(log); }, out) == 0);
+        ORMALITH_FUZZ_CHECK(run_calculator_session(
+                                state, console,
+                                [&log](std::string_view first_line) {
+                                    auto sink = std::make_unique<LogSink>(log);
+                                    sink->write(first_line);
+                                    return sink;
+                                },
+                                out) == 0);
         ended_properly = true;
     } catch (const ScriptEnded&) {
         ended_properly = true;

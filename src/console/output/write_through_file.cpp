@@ -52,7 +52,8 @@ std::string random_suffix() {
 
 }  // namespace
 
-WriteThroughFile::WriteThroughFile(const std::string& path) : path_(path) {
+WriteThroughFile::WriteThroughFile(const std::string& path, std::string_view first_line)
+    : path_(path) {
     const PathParts parts = split_path(path);
     lock_.emplace(parts.directory);
     const std::string prefix = parts.directory + "/." + parts.name + ".";
@@ -67,13 +68,18 @@ WriteThroughFile::WriteThroughFile(const std::string& path) : path_(path) {
     if (fd_ < 0) {
         throw failure_from_errno(errno, "creating " + path_);
     }
+    // Whatever had the name keeps it, byte for byte, until the new file holds its first line:
+    // a disk too full for that line leaves the old file as it was.
+    if (const int error = write_to_descriptor(fd_, first_line).error; error != 0) {
+        discard_new_file(temporary);
+        throw failure_from_errno(error, "writing " + path_);
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
-        ::close(fd_);
-        fd_ = -1;
-        ::unlink(temporary.c_str());
+        discard_new_file(temporary);
         throw failure_from_errno(error, "replacing " + path_);
     }
+    size_ = static_cast<off_t>(first_line.size());
 }
 
 WriteThroughFile::~WriteThroughFile() {
@@ -84,8 +90,21 @@ WriteThroughFile::~WriteThroughFile() {
 
 void WriteThroughFile::write(std::string_view bytes) {
     if (const int error = write_to_descriptor(fd_, bytes).error; error != 0) {
+        // A piece is in the file whole or not at all: what a short write put there is taken
+        // back, so the file ends where the last whole piece ended. Should even that fail, the
+        // write's own failure is still the one reported.
+        if (::ftruncate(fd_, size_) == 0) {
+            ::lseek(fd_, size_, SEEK_SET);
+        }
         throw failure_from_errno(error, "writing " + path_);
     }
+    size_ += static_cast<off_t>(bytes.size());
+}
+
+void WriteThroughFile::discard_new_file(const std::string& temporary) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporary.c_str());
 }
 
 }  // namespace ormalith

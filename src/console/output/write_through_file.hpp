@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,16 +11,19 @@
 
 namespace ormalith {
 
-// A new, empty file for writing that takes the place of whatever had its name: an old file, a
+// A new file for writing that takes the place of whatever had its name: an old file, a
 // symbolic link, a FIFO, a device. It is created beside that name under a name of its own
-// (exclusive create, mode 0666 less the umask) and renamed over it, so nothing is ever opened
-// or written through the old name; the new file is removed again when the rename fails. The
-// file's directory stays locked while the object lives (see DirectoryLock). Every piece is
-// written to the file at once, so that nothing waits in a buffer while the program waits for a
-// key. Failures to lock, create, rename or write are RuntimeFailures with their numbers.
+// (exclusive create, mode 0666 less the umask), given its first line, and only then renamed
+// over the old name, so nothing is ever opened or written through that name, and a first line
+// that cannot be written leaves the old file as it was; the new file is removed again when
+// its first line or the rename fails. The file's directory stays locked while the object lives
+// (see DirectoryLock). Every piece is written to the file at once, so that nothing waits in a
+// buffer while the program waits for a key; a piece that cannot be written whole is taken back
+// (the file is cut back to its size before it), so the file always ends where a piece ended.
+// Failures to lock, create, write or rename are RuntimeFailures with their numbers.
 class WriteThroughFile : public ByteSink {
   public:
-    explicit WriteThroughFile(const std::string& path);
+    WriteThroughFile(const std::string& path, std::string_view first_line);
     ~WriteThroughFile() override;
     WriteThroughFile(const WriteThroughFile&) = delete;
     WriteThroughFile& operator=(const WriteThroughFile&) = delete;
@@ -27,9 +32,12 @@ class WriteThroughFile : public ByteSink {
     void flush() override {}
 
   private:
+    void discard_new_file(const std::string& temporary);
+
     std::string path_;
     std::optional<DirectoryLock> lock_;
     int fd_ = -1;
+    off_t size_ = 0;  // the bytes of the pieces written whole
 };
 
 }  // namespace ormalith
