@@ -13,6 +13,7 @@
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
 #include "calculator/waiting_key.hpp"
+#include "console/system/clock.hpp"
 
 namespace ormalith {
 
@@ -220,8 +221,10 @@ ComputationEnd run_anniversary(CalculatorSession& session) {
 }  // namespace
 
 void open_log(CalculatorSession& session) {
-    session.log = session.open_log_file("Log activated " + session.console.system_date() + " at " +
-                                        session.console.system_time() + std::string(line_end));
+    // Date and time of one reading: two would give a moment that never was at midnight.
+    const LocalTime now = session.console.now();
+    session.log = session.open_log_file("Log activated " + system_date_text(now) + " at " +
+                                        system_time_text(now) + std::string(line_end));
     write_log(session, line_end);
 }
 

@@ -163,5 +163,20 @@ TEST(TwoCalculatorsInOneDirectory, StartedAtTheSameMomentOneRunsAndOneIsRefused)
     expect_log_of_one_conversion(a.file("ormalith.log"));
 }
 
+// A clock whose every reading is a second later than the one before, started just before
+// midnight: the title screen times out on it, and the header's date and time are one moment.
+TEST(CalculatorClock, TheHeaderTakesDateAndTimeFromOneReadingAtMidnight) {
+    CalculatorTmuxSession session(nullptr, "TZ=UTC faketime -f '@2026-12-31 23:59:48 i1' env");
+    ASSERT_TRUE(session.wait_for("------COMPUTATION MENU------")) << session.screen();
+    const std::string log = session.file("ormalith.log");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(
+        log, parts,
+        std::regex("Log activated (\\d\\d-\\d\\d-\\d{4}) at (\\d\\d):\\d\\d:\\d\\d\r\n\r\n")))
+        << log;
+    const std::string day_and_hour = parts[1].str() + " " + parts[2].str();
+    EXPECT_TRUE(day_and_hour == "12-31-2026 23" || day_and_hour == "01-01-2027 00") << log;
+}
+
 }  // namespace
 }  // namespace ormalith::testing

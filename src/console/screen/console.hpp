@@ -58,8 +58,9 @@ class Console {
     void release() { back_end_.release(); }
 
     double seconds_since_midnight() const { return back_end_.clock().now().seconds_since_midnight; }
-    std::string system_date() const { return system_date_text(back_end_.clock().now()); }
-    std::string system_time() const { return system_time_text(back_end_.clock().now()); }
+    std::string system_date() const { return system_date_text(now()); }
+    // One reading of the clock, for whatever shows date and time together.
+    LocalTime now() const { return back_end_.clock().now(); }
 
     const ScreenModel& screen() const { return screen_; }
 
