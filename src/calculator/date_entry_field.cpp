@@ -88,8 +88,13 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
                 calculator.century_20 = key_text == key::alt_2;
             }
         } else if (key_text == key::alt_c) {
-            if (program.input_calendar == CalendarKind::gregorian) {
-                buffer = console.system_date();
+            // Today only whole: a clock past the year 9999 gives a text longer than the field,
+            // which would be cut to another date.
+            const std::string today = program.input_calendar == CalendarKind::gregorian
+                                          ? console.system_date()
+                                          : std::string();
+            if (today.size() == full_length) {
+                buffer = today;
                 console.print_line_at(14, 2, std::string(75, ' '));
             } else {
                 console.beep();

@@ -192,6 +192,22 @@ TEST(DateEntryField, AltCErasesItsHintAndConvertsToday) {
     EXPECT_EQ(typed.row(12), std::string(19, ' ') + " Hebrew date is : Adar-II 12, 5755 (Tuesday)");
 }
 
+// Today past the year 9999 has a text longer than the field: Alt+C beeps and leaves the field
+// as it was, never a shortened date; the log's header has the whole date.
+TEST(DateEntryField, AltCWithATodayTooLongForTheFieldBeepsAndKeepsTheField) {
+    for (const auto& [typed, shown] : {std::pair{"", ""}, std::pair{"031", "03-1"}}) {
+        CalculatorScenario scenario(LocalTime{10000, 1, 1, 12, 0, 0, 43200.0});
+        scenario.skip_title().start_item(3).press_each(typed).press(key::alt_c);
+        scenario.keys().idle(0.1);
+        scenario.run();
+        const std::string field_shown = std::string(shown) + "_";
+        EXPECT_EQ(field(scenario), field_shown + std::string(14 - field_shown.size(), ' '));
+        EXPECT_EQ(scenario.beeps(), 1) << typed;
+        EXPECT_EQ(scenario.row(14), " <Press Alt+C to enter current date>") << typed;
+        EXPECT_EQ(scenario.log(), "Log activated 01-01-10000 at 12:00:00\r\n\r\n");
+    }
+}
+
 TEST(DateEntryField, EscapeAbandonsTheComputationWithoutALogLine) {
     for (int item = 1; item <= 6; ++item) {
         CalculatorScenario scenario;

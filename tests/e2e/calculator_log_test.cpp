@@ -178,5 +178,31 @@ TEST(CalculatorClock, TheHeaderTakesDateAndTimeFromOneReadingAtMidnight) {
     EXPECT_TRUE(day_and_hour == "12-31-2026 23" || day_and_hour == "01-01-2027 00") << log;
 }
 
+// Past the year 9999 the header has the whole date, and Alt+C, whose field cannot hold today,
+// beeps and leaves the field empty: nothing shortened is converted or logged.
+TEST(CalculatorClock, PastTheYear9999TodayIsNeverShortened) {
+    CalculatorTmuxSession session(nullptr, "TZ=UTC faketime '9999-12-31 23:59:59' env");
+    ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
+    std::this_thread::sleep_for(1500ms);  // into the year 10000
+    start_at_the_menu(session);
+    session.send_keys("3 Enter");
+    ASSERT_TRUE(session.wait_for("<Press Alt+C to enter current date>")) << session.screen();
+    session.send_keys("M-c");
+    session.send_keys("Enter");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(session.row(11), " Enter Gregorian date (mm-dd-yyyy) : _") << session.screen();
+    EXPECT_EQ(session.row(14), " <Press Alt+C to enter current date>") << session.screen();
+    session.type("03141995");
+    session.send_keys("Enter");
+    ASSERT_TRUE(session.wait_for("(Tuesday)")) << session.screen();
+    const std::string log = session.file("ormalith.log");
+    ASSERT_GE(log.size(), converted_line.size()) << log;
+    const std::string header = log.substr(0, log.size() - converted_line.size());
+    EXPECT_TRUE(
+        std::regex_match(header, std::regex("Log activated 01-01-10000 at 00:00:0\\d\r\n\r\n")))
+        << log;
+    EXPECT_EQ(log.substr(header.size()), converted_line);
+}
+
 }  // namespace
 }  // namespace ormalith::testing
