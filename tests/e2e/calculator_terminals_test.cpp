@@ -29,7 +29,7 @@ std::string double_line() {
 
 // One thing done to the running calculator, or one look at its screen.
 struct Step {
-    enum Kind { wait_for, bytes, row_is, resize, quit_signal } kind;
+    enum Kind { wait_for, bytes, row_is, resize, quit_signal, to_foreground, log_has } kind;
     std::string text;
     int row = 0;  // row_is: the terminal's row; resize: the new row count
 };
@@ -47,6 +47,14 @@ Step resize_to_rows(int rows) {
 }
 Step control_backslash() {
     return {Step::quit_signal, "\x1c"};
+}
+// A calculator started in the background: it waits there, stopped, with the terminal as the
+// shell has it, until the shell brings it to the foreground.
+Step to_foreground() {
+    return {Step::to_foreground, ""};
+}
+Step log_has(std::string text) {
+    return {Step::log_has, std::move(text)};
 }
 
 // Past the title screen to the menu.
@@ -112,6 +120,26 @@ TEST_P(CalculatorTerminals, LeavesTheTerminalAsItWas) {
             case Step::resize:
                 session.resize(80, step.row);
                 break;
+            case Step::to_foreground: {
+                int pid = 0;
+                ASSERT_TRUE(wait_until([&] {
+                    return (pid = session.calculator_pid()) != 0 && is_stopped(pid);
+                })) << session.screen();
+                EXPECT_EQ(session.settings(), session.file("stty.before"));
+                EXPECT_FALSE(session.alternate_screen_on());
+                EXPECT_EQ(session.row(1), TerminalSetupSession::marker);
+                EXPECT_EQ(session.row(2), "");
+                session.bring_to_foreground();
+                break;
+            }
+            case Step::log_has:
+                EXPECT_TRUE(wait_until(
+                    [&] {
+                        return session.file("ormalith.log").find(step.text) != std::string::npos;
+                    },
+                    2s))
+                    << session.file("ormalith.log");
+                break;
         }
     }
     ASSERT_EQ(session.wait_for_status(), scenario.status) << session.screen();
@@ -154,6 +182,29 @@ TerminalSetup terminal(std::string term, int rows, std::string lang = "C.UTF-8")
     setup.rows = rows;
     setup.lang = std::move(lang);
     return setup;
+}
+
+TerminalSetup in_the_background_under(std::string shell) {
+    TerminalSetup setup;
+    setup.background_under = std::move(shell);
+    return setup;
+}
+
+// Started with & and brought to the foreground with fg: the title, a conversion, its log line.
+std::vector<Step> from_the_background() {
+    return {to_foreground(),
+            wait_for("Ormalith 1.03"),
+            bytes("x"),
+            wait_for("Esc - quit"),
+            bytes("3\r"),
+            wait_for("Enter Gregorian date"),
+            bytes("03141995\r"),
+            wait_for("(Tuesday)"),
+            row_is(11, std::string(20, ' ') + "Hebrew date is : Adar-II 12, 5755 (Tuesday)"),
+            log_has("\r\nCommon date 03-14-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)\r\n"),
+            bytes("\r"),
+            wait_for("Esc - quit"),
+            bytes(esc)};
 }
 
 TerminalSetup with(TerminalSetup setup, std::string environment, std::string before = "",
@@ -272,6 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
                  After::shell_screen,
                  "",
                  "Program interrupted; Error No.  61"},
+        Scenario{"started in the background under dash, it waits for fg",
+                 in_the_background_under("dash"), from_the_background(), 0, After::shell_screen,
+                 ""},
+        Scenario{"started in the background under bash, it waits for fg",
+                 in_the_background_under("bash --norc"), from_the_background(), 0,
+                 After::shell_screen, ""},
         Scenario{"TERM=dumb is refused",
                  terminal("dumb", 24),
                  {},

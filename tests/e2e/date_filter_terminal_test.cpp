@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/process_status.hpp"
 #include "support/run_binary.hpp"
 #include "support/tmux_session.hpp"
 
@@ -37,10 +38,11 @@ struct TerminalSetUp {
     int columns = 80;
     int rows = 25;
     const char* lang = "C.UTF-8";
+    const char* shell = "sh";
 };
 
-// A shell (dash, which leaves the terminal's settings alone at its prompt and has job control)
-// in a tmux pane of its own server, in a scratch directory.
+// A shell (dash by default, which leaves the terminal's settings alone at its prompt and has
+// job control) in a tmux pane of its own server, in a scratch directory.
 class TmuxSession : public ormalith::testing::TmuxSession {
   public:
     explicit TmuxSession(const TerminalSetUp& set_up = {})
@@ -48,7 +50,7 @@ class TmuxSession : public ormalith::testing::TmuxSession {
         std::string environment = set_up.term != nullptr ? "env TERM=" + std::string(set_up.term)
                                                          : std::string("env -u TERM");
         environment += " PS1='$ ' LANG=" + std::string(set_up.lang) + " LC_ALL=" + set_up.lang;
-        start("exec " + environment + " sh", set_up.columns, set_up.rows);
+        start("exec " + environment + " " + set_up.shell, set_up.columns, set_up.rows);
         tty_ = pane_tty();
     }
 
@@ -427,6 +429,50 @@ std::vector<TypedScenario> typed_scenarios() {
          [](const TmuxSession& s) { EXPECT_FALSE(shows_text(s, "12-18-5750")) << s.screen(); }},
     };
 }
+
+// Started with & and brought to the foreground with fg, the filter types as one started in the
+// foreground does: echo, Backspace, Ctrl+D, the same output, the terminal's settings as they
+// were. Until fg it waits, stopped, and leaves the settings alone: the shell at its prompt has
+// the terminal then (bash's line editor in a mode of its own).
+class BackgroundStart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BackgroundStart, WaitsStoppedUntilFgAndThenTypesAsInTheForeground) {
+    TerminalSetUp set_up;
+    set_up.shell = GetParam();
+    TmuxSession session(set_up);
+    ASSERT_TRUE(eventually([&] { return session.at_prompt(); })) << session.screen();
+    const std::string before = session.settings();
+    session.type(std::string(ORMALITH_BINARY) + " /hs > out.txt & echo $! > filter.pid");
+    session.key("Enter");
+    int pid = 0;
+    ASSERT_TRUE(eventually([&] {
+        pid = std::atoi(session.file("filter.pid").c_str());
+        return pid > 0 && ormalith::testing::is_stopped(pid);
+    })) << session.screen();
+    ASSERT_TRUE(eventually([&] { return session.at_prompt(); })) << session.screen();
+    EXPECT_EQ(session.settings(), before);
+
+    session.type("fg");
+    session.key("Enter");
+    ASSERT_TRUE(eventually([&] { return session.settings() != before; })) << session.screen();
+    session.type("d 07/01/5751");
+    session.key("BSpace");
+    session.type("1");
+    session.key("Enter");
+    expect_row(session, "d 07/01/5751");
+    session.key("C-d");
+    ASSERT_TRUE(eventually([&] { return session.settings() == before; })) << session.screen();
+    ASSERT_TRUE(eventually([&] { return session.at_prompt(); })) << session.screen();
+    session.type("echo status=$?");
+    session.key("Enter");
+    expect_row(session, "status=0");
+    EXPECT_EQ(session.file("out.txt"), "d 07/01/5751  September 20, 1990\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, BackgroundStart, ::testing::Values("dash", "bash --norc"),
+                         [](const auto& test_info) {
+                             return std::string(test_info.param).substr(0, 4);
+                         });
 
 class TypedFilterScenario : public ::testing::TestWithParam<TypedScenario> {};
 

@@ -25,6 +25,10 @@ struct TerminalSetup {
     std::string before;       // shell commands before the calculator, e.g. "ulimit -f 0"
     std::string redirection;  // e.g. ">out"
     std::string launcher;     // before the program's name, e.g. "setsid -w"
+    // An interactive shell ("bash", "dash") that starts the calculator as a job in the
+    // background (&) and brings it to the foreground (fg) on bring_to_foreground; empty: sh
+    // starts it in the foreground.
+    std::string background_under;
 };
 
 // The calculator started from a shell in a tmux pane of its own server, set up as a user's
@@ -39,18 +43,31 @@ class TerminalSetupSession : public TmuxSession {
         const std::string term = setup.term.empty()
                                      ? "unset TERM; "
                                      : "TERM=" + shell_quoted(setup.term) + "; export TERM; ";
+        const bool background = !setup.background_under.empty();
         const std::string script =
+            // The interactive shell's notes of its jobs go to a file, off the screen.
+            std::string(background ? "exec 2>shell.messages; " : "") +
             // Ctrl+\ goes to the whole foreground group: the shell itself ignores it, so that
             // it stays to note how the calculator ended.
             "trap '' QUIT; cd " + shell_quoted(directory()) + " || exit; " + term + "echo " +
             shell_quoted(marker) + "; stty -g >stty.before; (trap - QUIT; " +
             (setup.before.empty() ? "" : setup.before + "; ") + "LANG=" + setup.lang +
             " LC_ALL=" + setup.lang + " " + setup.environment + " exec " + setup.launcher + " " +
-            shell_quoted(ORMALITH_BINARY) + " /c " + setup.redirection +
-            ") 2>stderr; echo $? >status.new; stty -g >stty.after; mv status.new status; "
-            "exec sleep 600";
-        start(script, setup.columns, setup.rows);
+            shell_quoted(ORMALITH_BINARY) + " /c " + setup.redirection + ") 2>stderr" +
+            (background ? " & while [ ! -e fg ]; do sleep 0.05; done; fg >/dev/null" : "") +
+            "; echo $? >status.new; stty -g >stty.after; mv status.new status; exec sleep 600";
+        // A shell with -i -c has job control, and its jobs take the default actions of the
+        // terminal's stop signals, as at a prompt.
+        start(background ? "exec " + setup.background_under + " -i -c " + shell_quoted(script)
+                         : script,
+              setup.columns, setup.rows);
     }
+
+    // The calculator started in the background goes to the foreground.
+    void bring_to_foreground() const { std::ofstream(directory() + "/fg").flush(); }
+
+    // The terminal's settings now, read from outside.
+    std::string settings() const { return run_shell("stty -g < " + pane_tty()).output; }
 
     bool alternate_screen_on() const {
         return tmux("display-message -p -t term '#{alternate_on}'").output.substr(0, 1) == "1";

@@ -1,6 +1,7 @@
 #pragma once
 
-// What /proc tells of another process: the processor time it has used, and whether it is gone.
+// What /proc tells of another process: the processor time it has used, whether it is stopped,
+// and whether it is gone.
 
 #include <unistd.h>
 
@@ -38,6 +39,13 @@ inline double processor_seconds(int pid) {
 inline bool is_gone(int pid) {
     const std::string text = process_stat(pid);
     return text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
+}
+
+// True while the process is stopped (by a stop signal, such as a job in the background that
+// wants the terminal).
+inline bool is_stopped(int pid) {
+    const std::string text = process_stat(pid);
+    return !text.empty() && text.substr(text.rfind(')') + 2, 1) == "T";
 }
 
 }  // namespace ormalith::testing

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "frontend/filter/typing_terminal_job_control.hpp"
+
 namespace ormalith {
 
 namespace {
@@ -24,7 +26,7 @@ volatile std::sig_atomic_t continued = 0;
 
 void on_ending_signal(int signal_number) {
     if (settings_changed != 0) {
-        tcsetattr(terminal_fd, TCSANOW, &saved_settings);
+        change_settings_as_owner(terminal_fd, saved_settings);
         settings_changed = 0;
     }
     if (signal_number == SIGINT || signal_number == SIGQUIT) {
@@ -34,9 +36,12 @@ void on_ending_signal(int signal_number) {
     end_by_signal(signal_number);
 }
 
+// Typing mode again after a stop, once the program is in the foreground: continued in the
+// background, it leaves the terminal as the shell has it, until the next read of a key brings
+// the program to the foreground.
 void take_up_typing_settings() {
     if (settings_changed != 0) {
-        tcsetattr(terminal_fd, TCSANOW, &typing_settings);
+        change_settings_as_owner(terminal_fd, typing_settings);
     }
 }
 
@@ -54,7 +59,7 @@ void on_window_change(int) {
 void on_stop_signal(int) {
     const int saved_errno = errno;
     if (settings_changed != 0) {
-        tcsetattr(terminal_fd, TCSANOW, &saved_settings);
+        change_settings_as_owner(terminal_fd, saved_settings);
     }
     take_default_action(SIGTSTP);
     // Continued.
@@ -67,7 +72,17 @@ void on_stop_signal(int) {
 }  // namespace
 
 TypingTerminal::TypingTerminal(int fd, int echo_fd) {
-    if (tcgetattr(fd, &saved_settings) != 0) {
+    // Started in the background, the program waits here, stopped, until the shell brings it to
+    // the foreground: only then are the settings its own to read and change (the shell's line
+    // editor may have the terminal in its mode until then). Nothing of the program handles a
+    // signal yet, so a job that waits can be ended as any job can.
+    if (!wait_to_own_terminal(fd)) {
+        return;
+    }
+    int got = 0;
+    while ((got = tcgetattr(fd, &saved_settings)) != 0 && errno == EINTR) {
+    }
+    if (got != 0) {
         return;
     }
     terminal_fd = fd;
@@ -88,8 +103,13 @@ TypingTerminal::TypingTerminal(int fd, int echo_fd) {
                               IgnoredSignals::stay_ignored);
     window_handler_.emplace(std::array{SIGWINCH}, on_window_change, false,
                             IgnoredSignals::stay_ignored);
+    // Noted before the change, so that a signal at any point of it restores the settings. A
+    // stop meanwhile (Ctrl+Z, or the job moved to the background) interrupts the change, which
+    // is made once the program is in the foreground again.
     settings_changed = 1;
-    if (tcsetattr(fd, TCSANOW, &typing_settings) != 0) {
+    if (!change_settings_once_owner(fd, typing_settings)) {
+        // A continuation may have taken up typing mode meanwhile.
+        change_settings_as_owner(fd, saved_settings);
         settings_changed = 0;
         window_handler_.reset();
         continue_handler_.reset();
@@ -106,7 +126,7 @@ TypingTerminal::~TypingTerminal() {
     if (!active_) {
         return;
     }
-    tcsetattr(terminal_fd, TCSANOW, &saved_settings);
+    change_settings_as_owner(terminal_fd, saved_settings);
     settings_changed = 0;
 }
 
@@ -119,7 +139,9 @@ bool TypingTerminal::take_window_change() {
 }
 
 bool TypingTerminal::take_continuation() {
-    if (continued == 0) {
+    // Continued in the background (bg), the program shows nothing: the shell's prompt has the
+    // screen. The next read of a key stops it until fg, which continues it again.
+    if (continued == 0 || !owns_terminal(terminal_fd)) {
         return false;
     }
     continued = 0;

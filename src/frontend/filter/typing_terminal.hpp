@@ -10,7 +10,12 @@ namespace ormalith {
 // own echo, for the program's line editor, and puts its settings back on every way out: when
 // the object goes, and on SIGINT, SIGQUIT, SIGTERM and SIGHUP, after which the signal ends the
 // program as it would have. Ctrl+Z restores the settings while the program is stopped and takes
-// them up again when it continues.
+// them up again when it continues in the foreground.
+//
+// A job in the background leaves the terminal alone: started there, the program waits, stopped
+// by the terminal as any job is, until the shell brings it to the foreground, and only then
+// reads and changes the settings; continued in the background, it changes nothing until it is in
+// the foreground again.
 //
 // Signals stay on (Ctrl+C interrupts); CR arrives as CR. A resize of the window and a
 // continuation after a stop are noted for the line editor, and they interrupt a waiting read
@@ -27,8 +32,8 @@ class TypingTerminal {
     // Whether the terminal could be switched; if not, it was left as it was.
     bool active() const { return active_; }
 
-    // Whether the window changed its size, or the program went on after a stop, since the
-    // last question.
+    // Whether the window changed its size, or the program went on after a stop (and is in the
+    // foreground), since the last question.
     static bool take_window_change();
     static bool take_continuation();
 
