@@ -84,6 +84,36 @@ TEST(CalculatorComputations, EscapeOnTheResultScreenQuitsOtherKeysReturn) {
     EXPECT_TRUE(back.shows_menu());
 }
 
+// A paste is not typed ahead: each place that waits for a key first discards the keys that
+// came before. On a result screen only the paste's first key counts; in the menu its first two
+// start computation 7, whose question discards the rest.
+TEST(CalculatorComputations, KeysTypedAheadOfAWaitAreDiscarded) {
+    const std::string pasted[] = {"7", enter, "y",   "0", "8", "3", "0", "5",  "7",
+                                  "5", "6",   enter, "5", "7", "5", "8", enter};
+    const auto paste = [&](CalculatorScenario& scenario) {
+        scenario.press(pasted[0]);
+        for (std::size_t i = 1; i < std::size(pasted); ++i) {
+            scenario.keys().type_ahead(pasted[i]);
+        }
+        scenario.keys().idle(0.1);
+    };
+
+    CalculatorScenario on_result;
+    on_result.skip_title().start_item(3).press_each("03141995").press(enter);
+    paste(on_result);
+    EXPECT_EQ(on_result.run().ending, CalculatorScenario::Ending::script_ended);
+    EXPECT_TRUE(on_result.shows_menu());
+    EXPECT_EQ(on_result.screen().cell(9, 15).code, 251) << "computation 7 is marked";
+    EXPECT_EQ(on_result.log_lines().size(), 3u) << on_result.log();
+
+    CalculatorScenario in_menu;
+    in_menu.skip_title();
+    paste(in_menu);
+    EXPECT_EQ(in_menu.run().ending, CalculatorScenario::Ending::script_ended);
+    EXPECT_EQ(in_menu.row(11), " Type of anniversary: Birthday or Yahrzeit (B/Y)?");
+    EXPECT_EQ(in_menu.log(), header + "\r\n\r\n");
+}
+
 TEST(CalculatorComputations, EachCompletedComputationAddsOneLine) {
     CalculatorScenario scenario;
     scenario.skip_title();
