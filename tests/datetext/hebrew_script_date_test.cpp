@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <ormalith/date.hpp>
+#include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_script.hpp>
+
+#include "datetext/without_hebrew_marks.hpp"
+
+namespace ormalith {
+namespace {
+
+constexpr std::int32_t common_year = 5785;
+constexpr std::int32_t leap_year = 5784;
+static_assert(!is_hebrew_leap_year(common_year) && is_hebrew_leap_year(leap_year));
+
+TEST(HebrewScriptMonthName, EveryMonthAndAdarByTheKindOfYear) {
+    struct Case {
+        std::int32_t month;
+        const char* common;
+        const char* leap;
+    };
+    const Case cases[] = {
+        {1, "ניסן", "ניסן"},       {2, "אייר", "אייר"}, {3, "סיון", "סיון"},
+        {4, "תמוז", "תמוז"},       {5, "אב", "אב"},     {6, "אלול", "אלול"},
+        {7, "תשרי", "תשרי"},       {8, "חשון", "חשון"}, {9, "כסלו", "כסלו"},
+        {10, "טבת", "טבת"},        {11, "שבט", "שבט"},  {12, "אדר", "אדר א׳"},
+        {13, "אדר ב׳", "אדר ב׳"},  {0, "", ""},         {14, "", ""},
+        {-2147483647 - 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hebrew_script_month_name(c.month, common_year), c.common) << c.month;
+        EXPECT_EQ(hebrew_script_month_name(c.month, leap_year), c.leap) << c.month;
+    }
+}
+
+// Gregorian dates with the Hebrew date in Hebrew script that hebcal 4.31 gives for them (its
+// month names with their vowel points left out).
+TEST(HebrewScriptText, GregorianDatesAsHebcalWritesThem) {
+    struct Case {
+        GregorianDate date;
+        const char* text;
+    };
+    const Case cases[] = {
+        {GregorianDate{1, 2, 2027}, "כ״ג טבת תשפ״ז"},
+        {GregorianDate{2, 24, 2024}, "ט״ו אדר א׳ תשפ״ד"},
+        {GregorianDate{3, 24, 2024}, "י״ד אדר ב׳ תשפ״ד"},
+        {GregorianDate{3, 14, 2025}, "י״ד אדר תשפ״ה"},
+        {GregorianDate{4, 13, 2025}, "ט״ו ניסן תשפ״ה"},
+        {GregorianDate{12, 1, 2024}, "ל׳ חשון תשפ״ה"},
+        {GregorianDate{9, 23, 2025}, "א׳ תשרי תשפ״ו"},
+        {GregorianDate{11, 21, 2025}, "א׳ כסלו תשפ״ו"},
+        {GregorianDate{3, 14, 1995}, "י״ב אדר ב׳ תשנ״ה"},
+    };
+    for (const Case& c : cases) {
+        const HebrewDate hebrew = convert<CalendarKind::hebrew>(c.date);
+        EXPECT_EQ(hebrew_script_text(hebrew), c.text) << hebrew.month() << "-" << hebrew.day();
+        EXPECT_EQ(hebrew_date_from_script(c.text), hebrew) << c.text;
+    }
+}
+
+TEST(HebrewScriptText, TheYearWithItsThousandsAndAtTheEdges) {
+    struct Case {
+        HebrewDate date;
+        const char* without_thousands;
+        const char* with_thousands;
+    };
+    const Case cases[] = {
+        {HebrewDate{10, 23, 5787}, "כ״ג טבת תשפ״ז", "כ״ג טבת ה׳תשפ״ז"},
+        {HebrewDate{7, 1, 5000}, "א׳ תשרי ה׳", "א׳ תשרי ה׳"},
+        {HebrewDate{10, 18, 3761}, "י״ח טבת תשס״א", "י״ח טבת ג׳תשס״א"},   // day 1
+        {HebrewDate{8, 28, 13760}, "כ״ח חשון תש״ס", "כ״ח חשון יג׳תש״ס"},  // Gregorian 9999-12-31
+        {HebrewDate{13, 16, 5784}, "ט״ז אדר ב׳ תשפ״ד", "ט״ז אדר ב׳ ה׳תשפ״ד"},
+        {HebrewDate{0, 0, 0}, "  ", "  "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hebrew_script_text(c.date), c.without_thousands);
+        EXPECT_EQ(hebrew_script_text(c.date, HebrewYearForm::with_thousands), c.with_thousands);
+    }
+}
+
+TEST(HebrewDateFromScript, ReadsTheMarksOrTheirAbsenceAndRefusesNoDay) {
+    struct Case {
+        const char* text;
+        std::optional<HebrewDate> date;
+    };
+    const Case cases[] = {
+        {"כ״ג טבת תשפ״ז", HebrewDate{10, 23, 5787}},
+        {"כג טבת תשפז", HebrewDate{10, 23, 5787}},
+        {"כ\"ג טבת תשפ\"ז", HebrewDate{10, 23, 5787}},
+        {"כ״ג טבת ה׳תשפ״ז", HebrewDate{10, 23, 5787}},
+        {"כג טבת התשפז", HebrewDate{10, 23, 5787}},
+        {"כ״ג טבת ד׳תשפ״ז", HebrewDate{10, 23, 4787}},
+        {"  כ״ג  טבת  תשפ״ז ", HebrewDate{10, 23, 5787}},
+        {"ט״ו אדר א׳ תשפ״ד", HebrewDate{12, 15, leap_year}},
+        {"טו אדר א תשפד", HebrewDate{12, 15, leap_year}},
+        {"טו אדר א' תשפד", HebrewDate{12, 15, leap_year}},
+        {"יד אדר ב תשפד", HebrewDate{13, 14, leap_year}},
+        {"י״ד אדר תשפ״ה", HebrewDate{12, 14, common_year}},
+        {"ל׳ חשון תשפ״ה", HebrewDate{8, 30, 5785}},  // a long Cheshvan
+        {"ל׳ חשון תשפ״ד", std::nullopt},             // a short one
+        {"ל׳ טבת תשפ״ז", std::nullopt},              // Tevet has 29 days
+        {"י״ד אדר תשפ״ד", std::nullopt},             // a leap year has no plain Adar
+        {"י״ד אדר א׳ תשפ״ה", std::nullopt},          // a common year no Adar I or II
+        {"י״ד אדר ב׳ תשפ״ה", std::nullopt},
+        {"י״ד אדר  ב׳ תשפ״ד", std::nullopt},
+        {"י״ד אדר ג׳ תשפ״ד", std::nullopt},
+        {"ל״א ניסן תשפ״ה", std::nullopt},
+        {"יה ניסן תשפ״ה", std::nullopt},
+        {"א׳ תשרי ג׳תשס״א", std::nullopt},  // before day 1
+        {"כ״ג טבת", std::nullopt},
+        {"כ״ג טבת תשפ״ז תשפ״ז", std::nullopt},
+        {"כ״ג טבת טבת טבת תשפ״ז", std::nullopt},
+        {"כ״ג Tevet תשפ״ז", std::nullopt},
+        {"23 טבת 5787", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hebrew_date_from_script(c.text), c.date) << c.text;
+    }
+}
+
+// Every day of the years 5001 to 5999 reads back from its text, with its marks and without,
+// and with the thousands; and with the thousands every day of years at both ends of the range
+// that Gregorian dates to 9999 reach.
+TEST(HebrewDateFromScript, EveryDayReadsBack) {
+    const auto reads_back = [](DayNumber first, DayNumber last, bool without_thousands) {
+        for (DayNumber n = first; n <= last; ++n) {
+            const HebrewDate date{n};
+            const std::string with = hebrew_script_text(date, HebrewYearForm::with_thousands);
+            ASSERT_EQ(hebrew_date_from_script(with), date) << with;
+            if (without_thousands) {
+                const std::string text = hebrew_script_text(date);
+                ASSERT_EQ(hebrew_date_from_script(text), date) << text;
+                ASSERT_EQ(hebrew_date_from_script(testing::without_hebrew_marks(text)), date)
+                    << text;
+            }
+        }
+    };
+    reads_back(HebrewDate{7, 1, 5001}.day_number(), HebrewDate{7, 1, 6000}.day_number() - 1, true);
+    reads_back(1, HebrewDate{7, 1, 3770}.day_number(), false);
+    reads_back(HebrewDate{7, 1, 13750}.day_number(), GregorianDate{12, 31, 9999}.day_number(),
+               false);
+}
+
+}  // namespace
+}  // namespace ormalith
