@@ -1,5 +1,9 @@
 #include "frontend/command_tail.hpp"
 
+#include <ormalith/calendar_kind.hpp>
+
+#include "datetext/program/program_state.hpp"
+
 namespace ormalith {
 
 std::string command_tail_from_text(std::string_view typed) {
@@ -30,6 +34,21 @@ std::string command_tail_from_arguments(int argc, const char* const argv[]) {
         joined += argv[i];
     }
     return command_tail_from_text(joined);
+}
+
+FilterOptions start_filter_options(ProgramState& state, std::string_view tail) {
+    const std::string_view first_two = tail.substr(0, 2);
+    if (first_two == "/G") {
+        state.input_calendar = CalendarKind::gregorian;
+    } else if (first_two == "/J") {
+        state.input_calendar = CalendarKind::julian;
+    } else {
+        state.input_calendar = CalendarKind::hebrew;
+    }
+    FilterOptions options;
+    options.long_form = tail.size() > 2 && tail[2] == 'S';
+    options.parentheses = tail.size() > 3 && tail[3] == 'P';
+    return options;
 }
 
 }  // namespace ormalith

@@ -1,12 +1,13 @@
-// The filter on any input, twice: the program's way, each line converted in one pass, and line
-// by line through the reference, every step as the filter's rules say it. Both must write the
-// same bytes and end the same way. The first byte of the input chooses the command tail,
-// whether standard output is a terminal, how the input's blocks are cut, and whether the
-// output goes to a file.
+// The filter on any input: the program's way, each line converted in one pass, through every
+// kernel this processor runs, and line by line through the reference, every step as the
+// filter's rules say it. All must write the same bytes and end the same way. The first byte of
+// the input chooses the command tail, whether standard output is a terminal, how the input's
+// blocks are cut, and whether the output goes to a file.
 #include <cstdint>
 #include <string>
 
 #include "frontend/filter/filter_differential.hpp"
+#include "frontend/filter/kernels/line_kernel.hpp"
 #include "fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shape.file_buffer =
             (shape_byte & 128) != 0 ? ormalith::LineConversion::output_room : 130 + shape_byte % 64;
     }
-    ORMALITH_FUZZ_CHECK(filter_output(input, shape, Way::program) == expected);
+    for (const ormalith::LineKernel* kernel : ormalith::line_kernels_here()) {
+        shape.kernel = kernel;
+        ORMALITH_FUZZ_CHECK(filter_output(input, shape, Way::program) == expected);
+    }
     return 0;
 }

@@ -10,12 +10,6 @@
 #define ORMALITH_BYTE_SCAN_SSE2 1
 #include <emmintrin.h>
 #endif
-// On x86-64 the marks of 64 bytes are also made 32 bytes at a time, for processors that have
-// AVX2 (chosen when the program runs: the program itself is built for every x86-64 processor).
-#if defined(ORMALITH_BYTE_SCAN_SSE2) && defined(__x86_64__)
-#define ORMALITH_BYTE_SCAN_AVX2 1
-#include <immintrin.h>
-#endif
 
 namespace ormalith {
 
@@ -193,99 +187,5 @@ template <unsigned char... Bytes>
 std::size_t find_any_byte(const char* text, std::size_t size) {
     return byte_scan_detail::find_first<false, Bytes...>(text, size);
 }
-
-// The marks of 64 bytes of a text: separators, blanks, the line ends (CR, LF and tab, which end
-// a line's view), the rare bytes (the comma and the double quote, which the field rules look at)
-// and the bytes of 0x80 and above; with copy the bytes are copied to out. Without a branch
-// inside, 16 bytes at a time where the processor has SSE2.
-struct WordMarks {
-    std::uint64_t separators = 0;
-    std::uint64_t blanks = 0;
-    std::uint64_t line_ends = 0;
-    std::uint64_t rare = 0;
-    std::uint64_t high_bytes = 0;
-};
-
-[[gnu::always_inline]] inline WordMarks mark_word(const char* text, char* out, bool copy) {
-    WordMarks marks;
-#ifdef ORMALITH_BYTE_SCAN_SSE2
-    for (std::size_t b = 0; b < 4; ++b) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * b));
-        if (copy) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * b), v);
-        }
-        auto equal = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
-        auto bits = [b](__m128i m) {
-            return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(m))} << (16 * b);
-        };
-        // "-" (0x2D) and "/" (0x2F) are the two bytes that give "/" with bit 1 set; tab (0x09)
-        // and CR (0x0D) the two that give CR with bit 2 set.
-        marks.separators |= bits(equal(_mm_or_si128(v, _mm_set1_epi8(2)), '/'));
-        marks.blanks |= bits(equal(v, ' '));
-        marks.line_ends |=
-            bits(_mm_or_si128(equal(_mm_or_si128(v, _mm_set1_epi8(4)), '\r'), equal(v, '\n')));
-        marks.rare |= bits(_mm_or_si128(equal(v, ','), equal(v, '"')));
-        marks.high_bytes |= bits(v);
-    }
-#else
-    if (copy) {
-        std::memcpy(out, text, 64);
-    }
-    for (std::size_t i = 0; i < 64; ++i) {
-        const char c = text[i];
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        marks.separators |= c == '-' || c == '/' ? bit : 0;
-        marks.blanks |= c == ' ' ? bit : 0;
-        marks.line_ends |= c == '\r' || c == '\n' || c == '\t' ? bit : 0;
-        marks.rare |= c == ',' || c == '"' ? bit : 0;
-        marks.high_bytes |= static_cast<unsigned char>(c) >= 0x80 ? bit : 0;
-    }
-#endif
-    return marks;
-}
-
-// Whether mark_word_avx2 may run on this processor.
-inline bool processor_has_avx2() {
-#ifdef ORMALITH_BYTE_SCAN_AVX2
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
-
-#ifdef ORMALITH_BYTE_SCAN_AVX2
-// mark_word, 32 bytes at a time: the same marks. Only for processors with AVX2, and only from
-// functions built for them. (No lambdas: they would not be built for AVX2.)
-[[gnu::target("avx2"), gnu::always_inline]] inline WordMarks mark_word_avx2(const char* text,
-                                                                            char* out, bool copy) {
-    WordMarks marks;
-    for (std::size_t b = 0; b < 2; ++b) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 32 * b));
-        if (copy) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * b), v);
-        }
-        const __m256i separators =
-            _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('/'));
-        const __m256i blanks = _mm256_cmpeq_epi8(v, _mm256_set1_epi8(' '));
-        const __m256i line_ends = _mm256_or_si256(
-            _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(4)), _mm256_set1_epi8('\r')),
-            _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
-        const __m256i rare = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(',')),
-                                             _mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')));
-        const unsigned shift = 32 * static_cast<unsigned>(b);
-        marks.separators |=
-            std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(separators))} << shift;
-        marks.blanks |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(blanks))}
-                        << shift;
-        marks.line_ends |=
-            std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(line_ends))} << shift;
-        marks.rare |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(rare))}
-                      << shift;
-        marks.high_bytes |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(v))}
-                            << shift;
-    }
-    return marks;
-}
-#endif
 
 }  // namespace ormalith

@@ -12,8 +12,8 @@
 namespace ormalith {
 
 FilterLineCycle::FilterLineCycle(ProgramState& state, const FilterOptions& options,
-                                 StdoutPrinter& out)
-    : out_(out), conversion_(state.input_calendar.value(), options, out.is_terminal()) {}
+                                 StdoutPrinter& out, const LineKernel& kernel)
+    : out_(out), conversion_(state.input_calendar.value(), options, out.is_terminal(), kernel) {}
 
 bool FilterLineCycle::convert(const LineToConvert& line) {
     if (char* const room = out_.room(LineConversion::output_room)) {

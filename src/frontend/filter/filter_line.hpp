@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frontend/filter/kernels/line_kernel.hpp"
 #include "frontend/filter/line_conversion.hpp"
 
 namespace ormalith {
@@ -18,7 +19,10 @@ enum class LineOutcome { converted, run_ended, input_ended };
 // output buffer where there is one.
 class FilterLineCycle {
   public:
-    FilterLineCycle(ProgramState& state, const FilterOptions& options, StdoutPrinter& out);
+    // The lines' bytes are marked by the kernel (the one this processor runs fastest, unless a
+    // test chooses).
+    FilterLineCycle(ProgramState& state, const FilterOptions& options, StdoutPrinter& out,
+                    const LineKernel& kernel = chosen_line_kernel());
 
     // already_echoed: the line editor has shown the text while it was typed. Returns false
     // when the line ends the run (an empty field), having written nothing after the text.

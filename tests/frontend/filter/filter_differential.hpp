@@ -20,6 +20,7 @@
 #include "datetext/program/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/filter_line.hpp"
+#include "frontend/filter/kernels/line_kernel.hpp"
 #include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"
 #include "reference_filter_line.hpp"
@@ -35,8 +36,8 @@ struct RunShape {
     // Output to a file through a buffer of this size (the program then builds each line's
     // output right in it), or 0 for output to a string.
     std::size_t file_buffer = 0;
-    // The lines' bytes marked 32 at a time where the processor can, or else 16 at a time.
-    bool wide_marks = true;
+    // The kernel that marks the lines' bytes.
+    const LineKernel* kernel = &chosen_line_kernel();
 };
 
 // Standard output for a run: a string, or a temporary file through a buffer.
@@ -85,11 +86,10 @@ enum class Way { program, reference };
 // The output, then how the run ended.
 inline std::string filter_output(std::string input, const RunShape& shape, Way way) {
     ProgramState state;
-    FilterOptions options = start_filter_options(state, shape.tail);
-    options.wide_marks = shape.wide_marks;
+    const FilterOptions options = start_filter_options(state, shape.tail);
     RunOutput output(shape.file_buffer);
     StdoutPrinter out(output.sink(), shape.terminal);
-    FilterLineCycle cycle(state, options, out);
+    FilterLineCycle cycle(state, options, out, *shape.kernel);
     reference_filter::LineCycle reference(state, options, out);
     StringSource source(std::move(input), shape.chunk);
     LineReader reader(source, shape.block);
@@ -125,12 +125,12 @@ inline std::string filter_output(std::string input, const RunShape& shape, Way w
 // Lines typed at the terminal that also shows the output, which the line editor has echoed
 // already: only what follows each text is written. The output, then how the run ended.
 inline std::string typed_lines_output(const std::vector<std::string>& lines, std::string_view tail,
-                                      Way way) {
+                                      Way way, const LineKernel& kernel = chosen_line_kernel()) {
     ProgramState state;
     const FilterOptions options = start_filter_options(state, tail);
     StringSink sink;
     StdoutPrinter out(sink, true);
-    FilterLineCycle cycle(state, options, out);
+    FilterLineCycle cycle(state, options, out, kernel);
     reference_filter::LineCycle reference(state, options, out);
     for (const std::string& text : lines) {
         InputLine line;

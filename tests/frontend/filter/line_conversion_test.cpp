@@ -2,7 +2,7 @@
 // the filter's rules say it: the same bytes for tricky lines of every kind, in every form,
 // for every line end, on a terminal and redirected, to a string and through a file buffer; for
 // lines typed and echoed at the terminal; for texts cut into blocks of every size; and for
-// random texts.
+// random texts. Each through every kernel this processor runs, the portable one included.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/filter/filter_differential.hpp"
+#include "frontend/filter/kernels/line_kernel.hpp"
 
 namespace ormalith {
 namespace {
@@ -129,24 +130,28 @@ TEST_P(LineConversionLines, WritesWhatTheReferenceWrites) {
         for (const char* line_end : {"\n", "\r\n", "\r"}) {
             for (bool terminal : {false, true}) {
                 const std::string input = c.line + line_end + "next 12-25-1995" + line_end;
-                RunShape shape{tail, terminal};
-                const std::string expected = filter_output(input, shape, Way::reference);
-                EXPECT_EQ(filter_output(input, shape, Way::program), expected)
-                    << tail << (terminal ? " on a terminal" : "");
-                // Output to a file through a buffer, where the output is built in place.
-                shape.file_buffer = LineConversion::output_room;
-                EXPECT_EQ(filter_output(input, shape, Way::program), expected)
-                    << tail << (terminal ? " on a terminal" : "") << " through a file";
-                shape.wide_marks = false;
-                EXPECT_EQ(filter_output(input, shape, Way::program), expected)
-                    << tail << (terminal ? " on a terminal" : "") << " marked 16 bytes at a time";
+                const std::string expected =
+                    filter_output(input, RunShape{tail, terminal}, Way::reference);
+                for (const LineKernel* kernel : line_kernels_here()) {
+                    RunShape shape{tail, terminal};
+                    shape.kernel = kernel;
+                    EXPECT_EQ(filter_output(input, shape, Way::program), expected)
+                        << tail << (terminal ? " on a terminal" : "") << ", " << kernel->name;
+                    // Output to a file through a buffer, where the output is built in place.
+                    shape.file_buffer = LineConversion::output_room;
+                    EXPECT_EQ(filter_output(input, shape, Way::program), expected)
+                        << tail << (terminal ? " on a terminal" : "") << " through a file, "
+                        << kernel->name;
+                }
             }
         }
         // Typed at the terminal, after the line editor's echo.
         const std::vector<std::string> typed = {c.line, "next 12-25-1995"};
-        EXPECT_EQ(typed_lines_output(typed, tail, Way::program),
-                  typed_lines_output(typed, tail, Way::reference))
-            << tail << " typed";
+        const std::string expected = typed_lines_output(typed, tail, Way::reference);
+        for (const LineKernel* kernel : line_kernels_here()) {
+            EXPECT_EQ(typed_lines_output(typed, tail, Way::program, *kernel), expected)
+                << tail << " typed, " << kernel->name;
+        }
     }
 }
 
@@ -162,6 +167,7 @@ TEST(LineConversionBlocks, EveryBlockSizeGivesTheReferenceOutput) {
             input += c.line + (input.size() % 3 == 0 ? "\r\n" : "\n");
         }
     }
+    const auto kernels = line_kernels_here();
     for (const char* tail : {"/G", "/HS", "/JXP"}) {
         const std::string expected = filter_output(input, RunShape{tail}, Way::reference);
         for (std::size_t chunk = 1; chunk <= 300; ++chunk) {
@@ -169,9 +175,10 @@ TEST(LineConversionBlocks, EveryBlockSizeGivesTheReferenceOutput) {
             shape.chunk = chunk;
             shape.block = chunk % 2 == 0 ? 1 << 16 : 4 + chunk;
             shape.file_buffer = chunk % 3 == 0 ? LineConversion::output_room + chunk : 0;
-            shape.wide_marks = chunk % 4 != 0;
+            shape.kernel = kernels[chunk % kernels.size()];
             ASSERT_EQ(filter_output(input, shape, Way::program), expected)
-                << tail << " chunk " << chunk << " block " << shape.block;
+                << tail << " chunk " << chunk << " block " << shape.block << ", "
+                << shape.kernel->name;
         }
     }
 }
@@ -205,12 +212,15 @@ TEST(LineConversionBlocks, ManyLinesToABufferGiveTheReferenceOutput) {
                   5 * LineConversion::output_room + 1000, std::size_t{1} << 16}) {
                 for (std::size_t block :
                      {std::size_t{1} << 16, std::size_t{4097}, std::size_t{97}}) {
-                    RunShape shape{tail};
-                    shape.block = block;
-                    shape.file_buffer = buffer;
-                    ASSERT_EQ(filter_output(*text, shape, Way::program), expected)
-                        << tail << " buffer " << buffer << " block " << block
-                        << (text == &input ? "" : " run ends inside");
+                    for (const LineKernel* kernel : line_kernels_here()) {
+                        RunShape shape{tail};
+                        shape.block = block;
+                        shape.file_buffer = buffer;
+                        shape.kernel = kernel;
+                        ASSERT_EQ(filter_output(*text, shape, Way::program), expected)
+                            << tail << " buffer " << buffer << " block " << block
+                            << (text == &input ? "" : " run ends inside") << ", " << kernel->name;
+                    }
                 }
             }
         }
@@ -250,9 +260,13 @@ TEST(LineConversionRandom, RandomTextsGiveTheReferenceOutput) {
             shape.file_buffer = random() % 2 == 0 ? LineConversion::output_room + random() % 300
                                                   : 130 + random() % 300;
         }
-        ASSERT_EQ(filter_output(input, shape, Way::program), expected)
-            << "tail " << shape.tail << " file buffer " << shape.file_buffer << " chunk "
-            << shape.chunk << " block " << shape.block << " input \"" << input << "\"";
+        for (const LineKernel* kernel : line_kernels_here()) {
+            shape.kernel = kernel;
+            ASSERT_EQ(filter_output(input, shape, Way::program), expected)
+                << "tail " << shape.tail << " file buffer " << shape.file_buffer << " chunk "
+                << shape.chunk << " block " << shape.block << ", " << kernel->name << " input \""
+                << input << "\"";
+        }
     }
 }
 
