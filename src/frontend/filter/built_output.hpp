@@ -9,23 +9,25 @@ namespace ormalith {
 
 // The output of a line as it is built, with its column, every piece placed by the 80-column
 // rule: a piece that does not fit in the columns left up to column 80 of a line that is not
-// empty starts a new line. In line: every piece of every line goes through it.
+// empty starts a new line. On a terminal the column wraps at 80, as the cursor's does. In line:
+// every piece of every line goes through it.
+template <bool terminal>
 class BuiltOutput {
   public:
     static constexpr std::size_t line_width = StdoutPrinter::line_width;
 
-    BuiltOutput(char* out, bool terminal) : out_(out), terminal_(terminal) {}
+    explicit BuiltOutput(char* out) : out_(out) {}
 
     char* end() const { return out_; }
     std::size_t column() const { return column_; }
 
     // Bytes already in place: the line's text, taking `characters` columns.
-    void wrote_text(std::size_t bytes, std::size_t characters) {
+    [[gnu::always_inline]] void wrote_text(std::size_t bytes, std::size_t characters) {
         out_ += bytes;
         advance(characters);
     }
     // A piece of `size` bytes, one column each, of which 32 bytes may be read.
-    void piece(const char* bytes, std::size_t size) {
+    [[gnu::always_inline]] void piece(const char* bytes, std::size_t size) {
         place(size);
         std::memcpy(out_, bytes, 32);
         out_ += size;
@@ -39,19 +41,19 @@ class BuiltOutput {
         advance(size);
         return at;
     }
-    void blanks(std::size_t count) {
+    [[gnu::always_inline]] void blanks(std::size_t count) {
         place(count);
         std::memset(out_, ' ', count);
         out_ += count;
         advance(count);
     }
-    void character(char c) {
+    [[gnu::always_inline]] void character(char c) {
         place(1);
         *out_++ = c;
         advance(1);
     }
     // The line end, a piece of length 0.
-    void line_end() {
+    [[gnu::always_inline]] void line_end() {
         if (column_ > line_width) {
             break_line();
         }
@@ -59,26 +61,25 @@ class BuiltOutput {
     }
 
   private:
-    void place(std::size_t size) {
+    [[gnu::always_inline]] void place(std::size_t size) {
         if (column_ != 0 && (column_ > line_width || line_width - column_ < size)) {
             break_line();
         }
     }
-    void break_line() {
+    [[gnu::always_inline]] void break_line() {
         std::memcpy(out_, "\r\n", 2);
         out_ += 2;
         column_ = 0;
     }
-    void advance(std::size_t characters) {
+    [[gnu::always_inline]] void advance(std::size_t characters) {
         column_ += characters;
-        if (terminal_) {
+        if constexpr (terminal) {
             column_ %= line_width;
         }
     }
 
     char* out_;
     std::size_t column_ = 0;
-    bool terminal_;
 };
 
 }  // namespace ormalith

@@ -33,7 +33,9 @@ namespace ormalith {
 
 // The day number of a valid Julian date of the years 1 to 5 million, or 0; month 1 to 12 and
 // day 1 or more. In these years no step of the day count comes near 32 bits.
-inline DayNumber valid_julian_day_number_in_line(std::int32_t m, std::int32_t d, std::int32_t y) {
+[[gnu::always_inline]] inline DayNumber valid_julian_day_number_in_line(std::int32_t m,
+                                                                        std::int32_t d,
+                                                                        std::int32_t y) {
     const auto year = static_cast<std::uint32_t>(y);
     const auto& before_month = solar_arithmetic::days_before_first[year % 4 == 0];
     const std::uint32_t before = year - 1;
@@ -44,7 +46,8 @@ inline DayNumber valid_julian_day_number_in_line(std::int32_t m, std::int32_t d,
 
 // The day number of a date read by read_small_date (none of its numbers is negative) in the
 // calendar, or 0 for a date that is not valid.
-inline DayNumber valid_day_number_in_calendar(const CalendarDate& date, CalendarKind calendar) {
+[[gnu::always_inline]] inline DayNumber valid_day_number_in_calendar(const CalendarDate& date,
+                                                                     CalendarKind calendar) {
     const auto [m, d, y] = date;
     switch (calendar) {
         case CalendarKind::gregorian:
@@ -69,9 +72,10 @@ inline DayNumber valid_day_number_in_calendar(const CalendarDate& date, Calendar
 // The conversion of a date-like group, whose text runs to the end of the field, with its
 // separators at first and second: Hebrew dates to Gregorian ones, Gregorian and Julian dates to
 // Hebrew ones; false for a date that is not valid.
-inline bool converted_date(const char* date_text, std::size_t size, std::size_t first,
-                           std::size_t second, char separator, CalendarKind calendar,
-                           CalendarDate& converted) {
+[[gnu::always_inline]] inline bool converted_date(const char* date_text, std::size_t size,
+                                                  std::size_t first, std::size_t second,
+                                                  char separator, CalendarKind calendar,
+                                                  CalendarDate& converted) {
     CalendarDate date;
     const DayNumber n =
         read_small_date(date_text, size, first, second, separator, date)

@@ -21,7 +21,7 @@ namespace ormalith::date_pieces {
 // line: each date of each line writes one.
 
 // A day of the month, 1 to 31, without a leading zero.
-inline char* write_day(char* out, std::int32_t day) {
+[[gnu::always_inline]] inline char* write_day(char* out, std::int32_t day) {
     const std::size_t pair = 2 * static_cast<std::size_t>(day);
     const std::size_t one_digit = day < 10 ? 1 : 0;
     std::memcpy(out, &numeric_date_text_detail::digit_pairs[pair + one_digit], 2);
@@ -53,13 +53,13 @@ inline constexpr std::array<MonthName, 12> padded_solar_month_names =
 inline constexpr std::array<MonthName, 14> padded_hebrew_month_names =
     padded_names(hebrew_month_names);
 
-inline char* write_name(char* out, const MonthName& name) {
+[[gnu::always_inline]] inline char* write_name(char* out, const MonthName& name) {
     std::memcpy(out, name.text, 16);
     return out + name.length;
 }
 
 // "March 14, 1995": the day without zeros, the year widened to four digits.
-inline char* write_long_solar_date(char* out, const CalendarDate& date) {
+[[gnu::always_inline]] inline char* write_long_solar_date(char* out, const CalendarDate& date) {
     out = write_name(out, padded_solar_month_names[static_cast<std::size_t>(date.month - 1)]);
     *out++ = ' ';
     out = write_day(out, date.day);
@@ -69,13 +69,14 @@ inline char* write_long_solar_date(char* out, const CalendarDate& date) {
 }
 
 // The name of a Hebrew date's month: Adar-I for Adar of a leap year.
-inline const MonthName& hebrew_month_name_of(const CalendarDate& date) {
+[[gnu::always_inline]] inline const MonthName& hebrew_month_name_of(const CalendarDate& date) {
     const bool adar_one = (date.month == 12) & is_hebrew_leap_year_in_line(date.year);
     return padded_hebrew_month_names[static_cast<std::size_t>(adar_one ? 13 : date.month - 1)];
 }
 
 // "Tishri 1, 5755": the name, the day and the year, each number after a blank.
-inline char* write_long_hebrew_date(char* out, const MonthName& name, const CalendarDate& date) {
+[[gnu::always_inline]] inline char* write_long_hebrew_date(char* out, const MonthName& name,
+                                                           const CalendarDate& date) {
     out = write_name(out, name);
     *out++ = ' ';
     out = write_day(out, date.day);
@@ -85,7 +86,7 @@ inline char* write_long_hebrew_date(char* out, const MonthName& name, const Cale
 }
 
 // The count of decimal digits of a number, at least `fewest`.
-inline std::size_t digit_count(std::uint32_t value, std::size_t fewest) {
+[[gnu::always_inline]] inline std::size_t digit_count(std::uint32_t value, std::size_t fewest) {
     if (value >= 1000 && value < 10000) {
         return fewest > 4 ? fewest : 4;
     }
@@ -96,12 +97,12 @@ inline std::size_t digit_count(std::uint32_t value, std::size_t fewest) {
     return count > fewest ? count : fewest;
 }
 
-inline std::size_t day_length(std::int32_t day) {
+[[gnu::always_inline]] inline std::size_t day_length(std::int32_t day) {
     return day < 10 ? 1 : 2;
 }
 
 // The lengths of the texts the writers above give for a converted date.
-inline std::size_t numeric_text_length(const CalendarDate& date) {
+[[gnu::always_inline]] inline std::size_t numeric_text_length(const CalendarDate& date) {
     if (date.month < 0 || date.month > 99 || date.day < 0 || date.day > 99 || date.year < 0) {
         char text[numeric_date_text_room];
         return static_cast<std::size_t>(write_numeric_date_text(text, date, false) - text);
@@ -111,7 +112,9 @@ inline std::size_t numeric_text_length(const CalendarDate& date) {
 
 // The numeric form of a converted date, placed and written: the common text in line, without
 // a call; any other measured first.
-inline void write_numeric_date(BuiltOutput& out, const CalendarDate& date, bool slash_separator) {
+template <typename Output>
+[[gnu::always_inline]] inline void write_numeric_date(Output& out, const CalendarDate& date,
+                                                      bool slash_separator) {
     if (has_common_numeric_date_text(date)) {
         write_common_numeric_date_text(out.place_piece(common_numeric_date_text_length), date,
                                        slash_separator);
@@ -120,12 +123,13 @@ inline void write_numeric_date(BuiltOutput& out, const CalendarDate& date, bool 
     }
 }
 
-inline std::size_t long_solar_length(const CalendarDate& date) {
+[[gnu::always_inline]] inline std::size_t long_solar_length(const CalendarDate& date) {
     return padded_solar_month_names[static_cast<std::size_t>(date.month - 1)].length + 3 +
            day_length(date.day) + digit_count(static_cast<std::uint32_t>(date.year), 4);
 }
 
-inline std::size_t long_hebrew_length(const MonthName& name, const CalendarDate& date) {
+[[gnu::always_inline]] inline std::size_t long_hebrew_length(const MonthName& name,
+                                                             const CalendarDate& date) {
     return name.length + 3 + day_length(date.day) +
            digit_count(static_cast<std::uint32_t>(date.year), 1);
 }

@@ -39,9 +39,17 @@ void LineConversion::convert_lines_in_view(LinesInView& lines, const char* view_
     kernel_->convert_lines_in_view(*this, lines, view_end, last_start);
 }
 
-ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const LineMarks& marks,
-                                             char* const out_start) const {
-    BuiltOutput out(out_start, terminal_);
+namespace {
+
+// The date forms: numeric, numeric in parentheses, long.
+enum class DateForm { numeric, in_parentheses, long_form };
+
+// The work after the marking, built for each calendar, form and kind of output: none of its
+// choices is made again for each line or each date.
+template <CalendarKind calendar, DateForm form, bool terminal>
+ConvertedLine convert_marked_as(const LineToConvert& line, const LineMarks& marks,
+                                char* const out_start) {
+    BuiltOutput<terminal> out(out_start);
     const char* const text = line.text.data();
     const std::size_t size = line.text.size();
     out.wrote_text(line.echoed ? 0 : size, line.characters);
@@ -98,24 +106,24 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
 
         CalendarDate converted;
         if (!converted_date(text + date_start, field_end - date_start, first - date_start,
-                            second - date_start, separator, calendar_, converted)) {
+                            second - date_start, separator, calendar, converted)) {
             out.blanks(12);
         } else {
             out.blanks(2);
-            if (parentheses_) {
+            if constexpr (form == DateForm::in_parentheses) {
                 out.character('(');
             }
             // Written right in its place: its length is known before its digits.
-            if (!long_form_) {
+            if constexpr (form != DateForm::long_form) {
                 write_numeric_date(out, converted, separator == '/');
-            } else if (calendar_ == CalendarKind::hebrew) {
+            } else if constexpr (calendar == CalendarKind::hebrew) {
                 write_long_solar_date(out.place_piece(long_solar_length(converted)), converted);
             } else {
                 const MonthName& name = hebrew_month_name_of(converted);
                 write_long_hebrew_date(out.place_piece(long_hebrew_length(name, converted)), name,
                                        converted);
             }
-            if (parentheses_) {
+            if constexpr (form == DateForm::in_parentheses) {
                 out.character(')');
             }
         }
@@ -129,5 +137,48 @@ ConvertedLine LineConversion::convert_marked(const LineToConvert& line, const Li
     out.line_end();
     return {out.end(), 0, false};
 }
+
+template <CalendarKind calendar, DateForm form>
+LineConversion::ConvertMarked convert_marked_for(bool terminal) {
+    return terminal ? &convert_marked_as<calendar, form, true>
+                    : &convert_marked_as<calendar, form, false>;
+}
+
+template <CalendarKind calendar>
+LineConversion::ConvertMarked convert_marked_for(DateForm form, bool terminal) {
+    switch (form) {
+        case DateForm::numeric:
+            return convert_marked_for<calendar, DateForm::numeric>(terminal);
+        case DateForm::in_parentheses:
+            return convert_marked_for<calendar, DateForm::in_parentheses>(terminal);
+        case DateForm::long_form:
+            break;
+    }
+    return convert_marked_for<calendar, DateForm::long_form>(terminal);
+}
+
+LineConversion::ConvertMarked convert_marked_for(CalendarKind calendar, DateForm form,
+                                                 bool terminal) {
+    switch (calendar) {
+        case CalendarKind::gregorian:
+            return convert_marked_for<CalendarKind::gregorian>(form, terminal);
+        case CalendarKind::julian:
+            return convert_marked_for<CalendarKind::julian>(form, terminal);
+        case CalendarKind::hebrew:
+            break;
+    }
+    return convert_marked_for<CalendarKind::hebrew>(form, terminal);
+}
+
+}  // namespace
+
+LineConversion::LineConversion(CalendarKind calendar, const FilterOptions& options, bool terminal,
+                               const LineKernel& kernel)
+    : convert_marked_(convert_marked_for(calendar,
+                                         options.long_form     ? DateForm::long_form
+                                         : options.parentheses ? DateForm::in_parentheses
+                                                               : DateForm::numeric,
+                                         terminal)),
+      kernel_(&kernel) {}
 
 }  // namespace ormalith

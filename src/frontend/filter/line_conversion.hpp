@@ -49,13 +49,10 @@ struct ConvertedLine {
 // The program's date registers are left as they were: nothing after the filter reads them.
 class LineConversion {
   public:
+    // terminal: standard output is a terminal, where the column wraps at 80 as the cursor's
+    // does.
     LineConversion(CalendarKind calendar, const FilterOptions& options, bool terminal,
-                   const LineKernel& kernel)
-        : calendar_(calendar),
-          long_form_(options.long_form),
-          parentheses_(options.parentheses && !options.long_form),
-          terminal_(terminal),
-          kernel_(&kernel) {}
+                   const LineKernel& kernel);
 
     // The room the output of one line may take while it is built, with a margin of 32 bytes
     // that pieces may be copied into past their end.
@@ -108,13 +105,16 @@ class LineConversion {
     // whose bytes the kernel has marked (and copied to out, unless the line was echoed). For
     // the kernels.
     ConvertedLine convert_marked(const LineToConvert& line, const LineMarks& marks,
-                                 char* out) const;
+                                 char* out) const {
+        return convert_marked_(line, marks, out);
+    }
+
+    // convert_marked for one calendar, form and kind of output, built for each.
+    using ConvertMarked = ConvertedLine (*)(const LineToConvert& line, const LineMarks& marks,
+                                            char* out);
 
   private:
-    CalendarKind calendar_;
-    bool long_form_;
-    bool parentheses_;
-    bool terminal_;  // the column wraps at 80, as the cursor's does
+    ConvertMarked convert_marked_;
     const LineKernel* kernel_;
 };
 

@@ -43,8 +43,9 @@ template <bool unmarked = false>
 }
 
 // The first byte from `from` on, before limit, that is marked and is c: its index, or limit.
-inline std::size_t next_marked_byte(const char* text, const std::uint64_t* marks, char c,
-                                    std::size_t from, std::size_t limit) {
+[[gnu::always_inline]] inline std::size_t next_marked_byte(const char* text,
+                                                           const std::uint64_t* marks, char c,
+                                                           std::size_t from, std::size_t limit) {
     for (;;) {
         from = next_marked(marks, from, limit);
         if (from == limit || text[from] == c) {
@@ -55,7 +56,8 @@ inline std::size_t next_marked_byte(const char* text, const std::uint64_t* marks
 }
 
 // The last byte before size that is not marked; size when every byte is.
-inline std::size_t last_unmarked(const std::uint64_t* marks, std::size_t size) {
+[[gnu::always_inline]] inline std::size_t last_unmarked(const std::uint64_t* marks,
+                                                        std::size_t size) {
     for (std::size_t w = (size + 63) / 64; w-- > 0;) {
         std::uint64_t word = ~marks[w];
         if (w == size / 64) {

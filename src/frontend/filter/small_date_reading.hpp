@@ -16,11 +16,11 @@ namespace ormalith {
 
 namespace small_date_detail {
 
-inline bool is_digit(char c) {
+[[gnu::always_inline]] inline bool is_digit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
-inline std::int32_t two_digits(const char* p) {
+[[gnu::always_inline]] inline std::int32_t two_digits(const char* p) {
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
 
@@ -32,7 +32,7 @@ constexpr std::uint64_t word_of(const std::array<char, 8>& bytes) {
 // Whether the 10 bytes at p are two digits, the separator, two digits, the separator and four
 // digits: the first 8 compared at once (a byte from 0x30 to 0x39 has the high half 3, and
 // stays below 0x40 when 6 is added).
-inline bool plain_date_form(const char* p, char separator) {
+[[gnu::always_inline]] inline bool plain_date_form(const char* p, char separator) {
     constexpr std::uint64_t separators = word_of({0, 0, '\xFF', 0, 0, '\xFF', 0, 0});
     constexpr std::uint64_t zeros = word_of({0, 0, '0', 0, 0, '0', 0, 0});
     constexpr std::uint64_t high_halves = 0xF0F0F0F0F0F0F0F0;
@@ -50,8 +50,8 @@ inline bool plain_date_form(const char* p, char separator) {
 // first character that cannot continue a number (or, with blank_ends, up to the first blank):
 // false where the full reading is needed, for a sign, a decimal point or an exponent that may
 // belong to the number, or a number of more than 8 digits.
-inline bool small_number_value(const char* text, std::size_t size, bool blank_ends,
-                               std::int32_t& value) {
+[[gnu::always_inline]] inline bool small_number_value(const char* text, std::size_t size,
+                                                      bool blank_ends, std::int32_t& value) {
     std::int32_t number = 0;
     bool any_digit = false;
     for (std::size_t i = 0; i < size; ++i) {
@@ -83,7 +83,7 @@ inline bool small_number_value(const char* text, std::size_t size, bool blank_en
 // The number the number reading gives for the one or two characters of a month or a day (before
 // a separator, or after one up to the next): a digit, two digits, or a blank and a digit; -1 for
 // any other text.
-inline std::int32_t one_or_two_digits(const char* p, std::size_t count) {
+[[gnu::always_inline]] inline std::int32_t one_or_two_digits(const char* p, std::size_t count) {
     const auto low = static_cast<unsigned char>(p[count - 1] - '0');
     if (low > 9) {
         return -1;
@@ -99,7 +99,7 @@ inline std::int32_t one_or_two_digits(const char* p, std::size_t count) {
 }
 
 // Whether the 4 bytes at p are digits.
-inline bool four_digits(const char* p) {
+[[gnu::always_inline]] inline bool four_digits(const char* p) {
     std::uint32_t word = 0;
     std::memcpy(&word, p, sizeof word);
     return (word & 0xF0F0F0F0) == 0x30303030 && ((word + 0x06060606) & 0xF0F0F0F0) == 0x30303030;
@@ -112,8 +112,9 @@ inline bool four_digits(const char* p) {
 // second up to a blank), for the texts whose numbers are small_number_value's; false for any
 // other text. The separators are at first (at most 2) and second, and the text is followed by
 // at least 4 readable bytes.
-inline bool read_small_date(const char* p, std::size_t size, std::size_t first, std::size_t second,
-                            char separator, CalendarDate& date) {
+[[gnu::always_inline]] inline bool read_small_date(const char* p, std::size_t size,
+                                                   std::size_t first, std::size_t second,
+                                                   char separator, CalendarDate& date) {
     using namespace small_date_detail;
     // mm-dd-yyyy, then a blank or the end: the form of nearly every date.
     if (size >= 10 && (size == 10 || p[10] == ' ') && plain_date_form(p, separator)) {
