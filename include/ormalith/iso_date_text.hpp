@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
 #include <ormalith/date.hpp>
 
@@ -39,7 +40,8 @@ std::optional<IsoDateFields> iso_date_fields(std::string_view text);
 /// from Nisan 1 to Adar II 13, in a leap year 12 being Adar I).
 template <CalendarKind Kind>
 std::string iso_date_text(const Date<Kind>& date) {
-    return detail::iso_date_text(date.year(), date.month(), date.day());
+    const CalendarDate& parts = date.calendar_date();
+    return detail::iso_date_text(parts.year, parts.month, parts.day);
 }
 
 /// The date of a text YYYY-MM-DD in the calendar Kind: four or more digits of the year, two of
@@ -51,7 +53,7 @@ std::optional<Date<Kind>> date_from_iso_text(std::string_view text) {
     if (!fields) {
         return std::nullopt;
     }
-    const Date<Kind> date{fields->month, fields->day, fields->year};
+    const Date<Kind> date{CalendarDate{fields->month, fields->day, fields->year}};
     if (!date.ok()) {
         return std::nullopt;
     }

@@ -54,11 +54,12 @@ std::string_view hebrew_script_month_name(std::int32_t month, std::int32_t year)
 }
 
 std::string hebrew_script_text(const HebrewDate& date, HebrewYearForm form) {
-    std::string text = hebrew_numeral(date.day());
+    const CalendarDate& parts = date.calendar_date();
+    std::string text = hebrew_numeral(parts.day);
     text += ' ';
-    text += hebrew_script_month_name(date.month(), date.year());
+    text += hebrew_script_month_name(parts.month, parts.year);
     text += ' ';
-    text += hebrew_year_text(date.year(), form);
+    text += hebrew_year_text(parts.year, form);
     return text;
 }
 
@@ -102,7 +103,7 @@ std::optional<HebrewDate> hebrew_date_from_script(std::string_view text) {
     if (month == 0) {
         return std::nullopt;
     }
-    const HebrewDate date{month, *day, *year};
+    const HebrewDate date{CalendarDate{month, *day, *year}};
     if (!date.ok()) {
         return std::nullopt;
     }

@@ -11,8 +11,15 @@
 
 #include "datetext/without_hebrew_marks.hpp"
 
+#include "datetext/dates_by_parts.hpp"
+
 namespace ormalith {
 namespace {
+
+using testing::date_on;
+using testing::gregorian;
+using testing::hebrew;
+using testing::julian;
 
 constexpr std::int32_t common_year = 5785;
 constexpr std::int32_t leap_year = 5784;
@@ -46,20 +53,16 @@ TEST(HebrewScriptText, GregorianDatesAsHebcalWritesThem) {
         const char* text;
     };
     const Case cases[] = {
-        {GregorianDate{1, 2, 2027}, "כ״ג טבת תשפ״ז"},
-        {GregorianDate{2, 24, 2024}, "ט״ו אדר א׳ תשפ״ד"},
-        {GregorianDate{3, 24, 2024}, "י״ד אדר ב׳ תשפ״ד"},
-        {GregorianDate{3, 14, 2025}, "י״ד אדר תשפ״ה"},
-        {GregorianDate{4, 13, 2025}, "ט״ו ניסן תשפ״ה"},
-        {GregorianDate{12, 1, 2024}, "ל׳ חשון תשפ״ה"},
-        {GregorianDate{9, 23, 2025}, "א׳ תשרי תשפ״ו"},
-        {GregorianDate{11, 21, 2025}, "א׳ כסלו תשפ״ו"},
-        {GregorianDate{3, 14, 1995}, "י״ב אדר ב׳ תשנ״ה"},
+        {gregorian(2027, 1, 2), "כ״ג טבת תשפ״ז"},     {gregorian(2024, 2, 24), "ט״ו אדר א׳ תשפ״ד"},
+        {gregorian(2024, 3, 24), "י״ד אדר ב׳ תשפ״ד"}, {gregorian(2025, 3, 14), "י״ד אדר תשפ״ה"},
+        {gregorian(2025, 4, 13), "ט״ו ניסן תשפ״ה"},   {gregorian(2024, 12, 1), "ל׳ חשון תשפ״ה"},
+        {gregorian(2025, 9, 23), "א׳ תשרי תשפ״ו"},    {gregorian(2025, 11, 21), "א׳ כסלו תשפ״ו"},
+        {gregorian(1995, 3, 14), "י״ב אדר ב׳ תשנ״ה"},
     };
     for (const Case& c : cases) {
-        const HebrewDate hebrew = convert<CalendarKind::hebrew>(c.date);
-        EXPECT_EQ(hebrew_script_text(hebrew), c.text) << hebrew.month() << "-" << hebrew.day();
-        EXPECT_EQ(hebrew_date_from_script(c.text), hebrew) << c.text;
+        const HebrewDate on_that_day = date_on<CalendarKind::hebrew>(c.date.day_number());
+        EXPECT_EQ(hebrew_script_text(on_that_day), c.text) << c.text;
+        EXPECT_EQ(hebrew_date_from_script(c.text), on_that_day) << c.text;
     }
 }
 
@@ -70,12 +73,12 @@ TEST(HebrewScriptText, TheYearWithItsThousandsAndAtTheEdges) {
         const char* with_thousands;
     };
     const Case cases[] = {
-        {HebrewDate{10, 23, 5787}, "כ״ג טבת תשפ״ז", "כ״ג טבת ה׳תשפ״ז"},
-        {HebrewDate{7, 1, 5000}, "א׳ תשרי ה׳", "א׳ תשרי ה׳"},
-        {HebrewDate{10, 18, 3761}, "י״ח טבת תשס״א", "י״ח טבת ג׳תשס״א"},   // day 1
-        {HebrewDate{8, 28, 13760}, "כ״ח חשון תש״ס", "כ״ח חשון יג׳תש״ס"},  // Gregorian 9999-12-31
-        {HebrewDate{13, 16, 5784}, "ט״ז אדר ב׳ תשפ״ד", "ט״ז אדר ב׳ ה׳תשפ״ד"},
-        {HebrewDate{0, 0, 0}, "  ", "  "},
+        {hebrew(5787, 10, 23), "כ״ג טבת תשפ״ז", "כ״ג טבת ה׳תשפ״ז"},
+        {hebrew(5000, 7, 1), "א׳ תשרי ה׳", "א׳ תשרי ה׳"},
+        {hebrew(3761, 10, 18), "י״ח טבת תשס״א", "י״ח טבת ג׳תשס״א"},   // day 1
+        {hebrew(13760, 8, 28), "כ״ח חשון תש״ס", "כ״ח חשון יג׳תש״ס"},  // Gregorian 9999-12-31
+        {hebrew(5784, 13, 16), "ט״ז אדר ב׳ תשפ״ד", "ט״ז אדר ב׳ ה׳תשפ״ד"},
+        {hebrew(0, 0, 0), "  ", "  "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hebrew_script_text(c.date), c.without_thousands);
@@ -89,23 +92,23 @@ TEST(HebrewDateFromScript, ReadsTheMarksOrTheirAbsenceAndRefusesNoDay) {
         std::optional<HebrewDate> date;
     };
     const Case cases[] = {
-        {"כ״ג טבת תשפ״ז", HebrewDate{10, 23, 5787}},
-        {"כג טבת תשפז", HebrewDate{10, 23, 5787}},
-        {"כ\"ג טבת תשפ\"ז", HebrewDate{10, 23, 5787}},
-        {"כ״ג טבת ה׳תשפ״ז", HebrewDate{10, 23, 5787}},
-        {"כג טבת התשפז", HebrewDate{10, 23, 5787}},
-        {"כ״ג טבת ד׳תשפ״ז", HebrewDate{10, 23, 4787}},
-        {"  כ״ג  טבת  תשפ״ז ", HebrewDate{10, 23, 5787}},
-        {"ט״ו אדר א׳ תשפ״ד", HebrewDate{12, 15, leap_year}},
-        {"טו אדר א תשפד", HebrewDate{12, 15, leap_year}},
-        {"טו אדר א' תשפד", HebrewDate{12, 15, leap_year}},
-        {"יד אדר ב תשפד", HebrewDate{13, 14, leap_year}},
-        {"י״ד אדר תשפ״ה", HebrewDate{12, 14, common_year}},
-        {"ל׳ חשון תשפ״ה", HebrewDate{8, 30, 5785}},  // a long Cheshvan
-        {"ל׳ חשון תשפ״ד", std::nullopt},             // a short one
-        {"ל׳ טבת תשפ״ז", std::nullopt},              // Tevet has 29 days
-        {"י״ד אדר תשפ״ד", std::nullopt},             // a leap year has no plain Adar
-        {"י״ד אדר א׳ תשפ״ה", std::nullopt},          // a common year no Adar I or II
+        {"כ״ג טבת תשפ״ז", hebrew(5787, 10, 23)},
+        {"כג טבת תשפז", hebrew(5787, 10, 23)},
+        {"כ\"ג טבת תשפ\"ז", hebrew(5787, 10, 23)},
+        {"כ״ג טבת ה׳תשפ״ז", hebrew(5787, 10, 23)},
+        {"כג טבת התשפז", hebrew(5787, 10, 23)},
+        {"כ״ג טבת ד׳תשפ״ז", hebrew(4787, 10, 23)},
+        {"  כ״ג  טבת  תשפ״ז ", hebrew(5787, 10, 23)},
+        {"ט״ו אדר א׳ תשפ״ד", hebrew(leap_year, 12, 15)},
+        {"טו אדר א תשפד", hebrew(leap_year, 12, 15)},
+        {"טו אדר א' תשפד", hebrew(leap_year, 12, 15)},
+        {"יד אדר ב תשפד", hebrew(leap_year, 13, 14)},
+        {"י״ד אדר תשפ״ה", hebrew(common_year, 12, 14)},
+        {"ל׳ חשון תשפ״ה", hebrew(5785, 8, 30)},  // a long Cheshvan
+        {"ל׳ חשון תשפ״ד", std::nullopt},         // a short one
+        {"ל׳ טבת תשפ״ז", std::nullopt},          // Tevet has 29 days
+        {"י״ד אדר תשפ״ד", std::nullopt},         // a leap year has no plain Adar
+        {"י״ד אדר א׳ תשפ״ה", std::nullopt},      // a common year no Adar I or II
         {"י״ד אדר ב׳ תשפ״ה", std::nullopt},
         {"י״ד אדר  ב׳ תשפ״ד", std::nullopt},
         {"י״ד אדר ג׳ תשפ״ד", std::nullopt},
@@ -130,7 +133,7 @@ TEST(HebrewDateFromScript, ReadsTheMarksOrTheirAbsenceAndRefusesNoDay) {
 TEST(HebrewDateFromScript, EveryDayReadsBack) {
     const auto reads_back = [](DayNumber first, DayNumber last, bool without_thousands) {
         for (DayNumber n = first; n <= last; ++n) {
-            const HebrewDate date{n};
+            const HebrewDate date = date_on<CalendarKind::hebrew>(n);
             const std::string with = hebrew_script_text(date, HebrewYearForm::with_thousands);
             ASSERT_EQ(hebrew_date_from_script(with), date) << with;
             if (without_thousands) {
@@ -141,10 +144,9 @@ TEST(HebrewDateFromScript, EveryDayReadsBack) {
             }
         }
     };
-    reads_back(HebrewDate{7, 1, 5001}.day_number(), HebrewDate{7, 1, 6000}.day_number() - 1, true);
-    reads_back(1, HebrewDate{7, 1, 3770}.day_number(), false);
-    reads_back(HebrewDate{7, 1, 13750}.day_number(), GregorianDate{12, 31, 9999}.day_number(),
-               false);
+    reads_back(hebrew(5001, 7, 1).day_number(), hebrew(6000, 7, 1).day_number() - 1, true);
+    reads_back(1, hebrew(3770, 7, 1).day_number(), false);
+    reads_back(hebrew(13750, 7, 1).day_number(), gregorian(9999, 12, 31).day_number(), false);
 }
 
 }  // namespace
