@@ -60,9 +60,7 @@ void run_calculator_loop(CalculatorSession& session) {
         if (end.quit) {
             return;
         }
-        if (!end.key_text.empty()) {
-            apply_digit_key(session, end.key_text);
-        }
+        apply_digit_key(session, end.key);
     }
 }
 

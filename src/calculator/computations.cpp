@@ -140,15 +140,14 @@ bool ask_anniversary_kind(CalculatorSession& session) {
     console.drain_keyboard();
     for (;;) {
         const WaitedKey waited = read_waiting_key(session);
-        const std::string& key_text = waited.text;
         if (waited.leaves) {
             return false;
         }
-        if (key_text == "B" || key_text == "b") {
+        if (waited.key.is(U'B') || waited.key.is(U'b')) {
             session.calculator.birthday_mode = true;
             session.calculator.yahrzeit_mode = false;
             return true;
-        } else if (key_text == "Y" || key_text == "y") {
+        } else if (waited.key.is(U'Y') || waited.key.is(U'y')) {
             session.calculator.yahrzeit_mode = true;
             session.calculator.birthday_mode = false;
             return true;
@@ -241,12 +240,12 @@ ComputationEnd wait_after_result(CalculatorSession& session) {
     console.print_at(14, 69, "<Esc> - quit");
     console.drain_keyboard();
     for (;;) {
-        WaitedKey waited = read_waiting_key(session);
+        const WaitedKey waited = read_waiting_key(session);
         if (waited.leaves) {
-            return ComputationEnd{"", true};
+            return ComputationEnd{key::none, true};
         }
-        if (!waited.text.empty()) {
-            return ComputationEnd{std::move(waited.text)};
+        if (!waited.key.empty()) {
+            return ComputationEnd{waited.key};
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "console/screen/key.hpp"
 
 namespace ormalith {
 
@@ -10,10 +10,10 @@ struct CalculatorSession;
 // date and the time of one reading of the clock, and an empty line.
 void open_log(CalculatorSession& session);
 
-// How a computation ended: the key that ended its result screen; empty text when the user gave
+// How a computation ended: the key that ended its result screen; key::none when the user gave
 // up with Esc before the result; or quit, by Esc on the result screen.
 struct ComputationEnd {
-    std::string key_text;
+    Key key;
     bool quit = false;
 };
 

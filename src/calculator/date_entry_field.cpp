@@ -5,7 +5,7 @@
 
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith {
 
@@ -78,16 +78,16 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
         }
         show_field_buffer(console, row, column, buffer);
 
-        const std::string key_text = read_field_key(session, done);
+        const Key key = read_field_key(session, done);
         const std::size_t n = buffer.size();
-        if (key_text.empty()) {
+        if (key.empty()) {
             // Esc, Alt+M or no key
-        } else if (key_text == key::alt_1 || key_text == key::alt_2 || key_text == key::alt_0) {
+        } else if (key == key::alt_1 || key == key::alt_2 || key == key::alt_0) {
             if (program.input_calendar == CalendarKind::gregorian) {
-                calculator.century_19 = key_text == key::alt_1;
-                calculator.century_20 = key_text == key::alt_2;
+                calculator.century_19 = key == key::alt_1;
+                calculator.century_20 = key == key::alt_2;
             }
-        } else if (key_text == key::alt_c) {
+        } else if (key == key::alt_c) {
             // Today only whole: a clock past the year 9999 gives a text longer than the field,
             // which would be cut to another date.
             const std::string today = program.input_calendar == CalendarKind::gregorian
@@ -99,23 +99,23 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
             } else {
                 console.beep();
             }
-        } else if (is_digit_key(key_text)) {
+        } else if (key.is_digit()) {
             if (n == 2 || n == 5) {
                 buffer += '-';
             }
-            buffer += key_text;
-        } else if (key_text == "-") {
+            buffer += digit_of(key);
+        } else if (key.is(U'-')) {
             if (!apply_hyphen(buffer)) {
                 console.beep();
             }
-        } else if (key_text == key::backspace) {
+        } else if (key == key::backspace) {
             if (n > 0) {
                 if (n == full_length) {
                     console.print_line_at(row, message_column, std::string(26, ' '));
                 }
                 buffer.pop_back();
             }
-        } else if (key_text == key::enter) {
+        } else if (key == key::enter) {
             if (n == full_length) {
                 validate_now = true;
                 console.print_line_at(row, message_column, std::string(26, ' '));
@@ -126,7 +126,7 @@ EnteredDate date_entry_field(CalculatorSession& session, int row, int column) {
             } else {
                 console.beep();
             }
-        } else if (key_text == key::f8) {
+        } else if (key == key::f8) {
             if (hebrew_date_recallable(program)) {
                 buffer = numeric_date_text(program.hebrew_register, program.slash_separator);
             }

@@ -9,7 +9,7 @@
 #include "calculator/calculator_session.hpp"
 #include "calculator/reference_boxes.hpp"
 #include "calculator/waiting_key.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith {
 
@@ -42,19 +42,20 @@ inline void show_field_buffer(Console& console, int row, int column, const std::
 }
 
 // The next key of a field. Esc ends the field with escape_pressed set (done), and so does a
-// request to leave the calculator; Alt+M has swapped the months box. Empty text for those and
+// request to leave the calculator; Alt+M has swapped the months box. key::none for those and
 // when no key came.
-inline std::string read_field_key(CalculatorSession& session, bool& done) {
-    WaitedKey waited = read_waiting_key(session);
+inline Key read_field_key(CalculatorSession& session, bool& done) {
+    const WaitedKey waited = read_waiting_key(session);
     if (waited.leaves) {
         session.calculator.escape_pressed = true;
         done = true;
     }
-    return std::move(waited.text);
+    return waited.key;
 }
 
-inline bool is_digit_key(std::string_view key_text) {
-    return key_text.size() == 1 && key_text[0] >= '0' && key_text[0] <= '9';
+// The digit of a digit key, as it goes into a field's text.
+inline char digit_of(Key key) {
+    return static_cast<char>(key.code());
 }
 
 inline constexpr std::string_view press_enter_text = "Press <Ent> to continue...";

@@ -7,7 +7,7 @@
 #include "calculator/reference_boxes.hpp"
 #include "calculator/waiting_key.hpp"
 #include "console/screen/code_page.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith {
 
@@ -61,9 +61,9 @@ bool wait_on_title_screen(CalculatorSession& session) {
     const double start = rounded_seconds_since_midnight(console);
     double current = start;
     while (current < start + 3.5) {
-        const std::string key_text = console.read_key();
-        if (!key_text.empty()) {
-            return key_text != key::leave;
+        const Key key = console.read_key();
+        if (!key.empty()) {
+            return key != key::leave;
         }
         current = rounded_seconds_since_midnight(console);
     }
@@ -94,15 +94,15 @@ bool menu_select(CalculatorSession& session) {
     console.print_line_at(12, 13, "Ent (or F10) - do computation");
     console.print_line_at(13, 13, "Esc - quit");
     console.drain_keyboard();
-    std::string key_text;
-    while (key_text != key::f10 && key_text != key::enter) {
+    Key key;
+    while (key != key::f10 && key != key::enter) {
         const WaitedKey waited = read_waiting_key(session);
         if (waited.leaves) {
             return false;
         }
-        key_text = waited.text;
-        if (key_text == key::down_arrow || key_text == key::up_arrow) {
-            if (key_text == key::down_arrow) {
+        key = waited.key;
+        if (key == key::down_arrow || key == key::up_arrow) {
+            if (key == key::down_arrow) {
                 calculator.menu_row =
                     calculator.menu_row == last_item_row ? first_item_row : calculator.menu_row + 1;
             } else {
@@ -111,15 +111,15 @@ bool menu_select(CalculatorSession& session) {
             }
             redraw_marks(session);
         }
-        apply_digit_key(session, key_text);
+        apply_digit_key(session, key);
     }
     erase_work_rows(console, 13);
     return true;
 }
 
-void apply_digit_key(CalculatorSession& session, std::string_view key_text) {
-    if (key_text.size() == 1 && key_text[0] >= '1' && key_text[0] <= '7') {
-        session.calculator.menu_row = 2 + (key_text[0] - '0');
+void apply_digit_key(CalculatorSession& session, Key key) {
+    if (key.is_digit() && key.code() >= U'1' && key.code() <= U'7') {
+        session.calculator.menu_row = 2 + static_cast<int>(key.code() - U'0');
         redraw_marks(session);
     }
 }

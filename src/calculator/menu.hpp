@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "console/screen/key.hpp"
 
 namespace ormalith {
 
@@ -21,7 +21,7 @@ void draw_calculator_frame(CalculatorSession& session);
 // true on Enter or F10, with menu_row holding the chosen item; false when Esc quits.
 bool menu_select(CalculatorSession& session);
 
-// "1" to "7" mark that item; any other key text changes nothing.
-void apply_digit_key(CalculatorSession& session, std::string_view key_text);
+// "1" to "7" mark that item; any other key changes nothing.
+void apply_digit_key(CalculatorSession& session, Key key);
 
 }  // namespace ormalith

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "console/screen/key.hpp"
 
 namespace ormalith {
 
@@ -9,7 +9,7 @@ struct CalculatorSession;
 // A key read where the calculator waits with its months box on the screen (the menu, the entry
 // fields, the anniversary question, the result screen).
 struct WaitedKey {
-    std::string text;  // empty when no key came, and after Alt+M
+    Key key;  // key::none when no key came, and after Alt+M
     // Esc, or the user's request to leave the calculator: the state waiting for the key ends.
     // The menu and the result screen quit; the entry fields and the anniversary question give
     // up, and a request to leave then reaches the menu, which quits.

@@ -2,7 +2,7 @@
 
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith {
 
@@ -36,19 +36,19 @@ std::int32_t year_entry_field(CalculatorSession& session, int row, int column) {
         }
         show_field_buffer(console, row, column, buffer);
 
-        const std::string key_text = read_field_key(session, done);
-        if (key_text.empty()) {
+        const Key key = read_field_key(session, done);
+        if (key.empty()) {
             // Esc, Alt+M or no key
-        } else if (key_text == key::enter) {
+        } else if (key == key::enter) {
             if (buffer.size() == year_digits) {
                 console.print_line_at(row, message_column, std::string(30, ' '));
                 done = true;
             } else {
                 console.beep();
             }
-        } else if (is_digit_key(key_text)) {
-            buffer += key_text;
-        } else if (key_text == key::backspace) {
+        } else if (key.is_digit()) {
+            buffer += digit_of(key);
+        } else if (key == key::backspace) {
             if (!buffer.empty()) {
                 if (buffer.size() == year_digits) {
                     console.print_line_at(row, message_column, std::string(26, ' '));

@@ -16,13 +16,13 @@
 #include "calculator/calculator_scenario.hpp"
 #include "calculator/calculator_session.hpp"
 #include "console/output/write_through_file.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 #include "support/string_streams.hpp"
 
 namespace ormalith::testing {
 namespace {
 
-const std::string enter(key::enter);
+const Key enter = key::enter;
 
 void expect_error_screen(const CalculatorScenario& scenario, const std::string& line) {
     EXPECT_EQ(scenario.row(1), line.substr(0, line.find_last_not_of(' ') + 1));
@@ -333,7 +333,7 @@ int run_computations(const LogFileOpener& open_log_file) {
                                  "",   "2",        "01015760", ""};
     for (const char* text : typed) {
         for (const char* c = text; *c != '\0'; ++c) {
-            keys.press(std::string(1, *c));
+            keys.press(std::string_view(c, 1));
         }
         keys.press(enter);
     }

@@ -12,7 +12,7 @@
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "console/screen/console.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 #include "datetext/program/program_state.hpp"
 #include "support/in_memory_console.hpp"
 #include "support/string_streams.hpp"
@@ -27,7 +27,7 @@ class CalculatorScenario {
     explicit CalculatorScenario(LocalTime start = LocalTime{1995, 3, 14, 12, 0, 0, 43200.0});
 
     // Keys pressed one after the other, each once the program looks for a key.
-    CalculatorScenario& press(std::string_view key);
+    CalculatorScenario& press(ScriptedKey key);
     CalculatorScenario& press_each(std::string_view characters);
     // A key to end the title screen.
     CalculatorScenario& skip_title() { return press("x"); }
@@ -98,20 +98,20 @@ class ScenarioLog : public ByteSink {
 
 inline CalculatorScenario::CalculatorScenario(LocalTime start) : keys_(start) {}
 
-inline CalculatorScenario& CalculatorScenario::press(std::string_view key) {
+inline CalculatorScenario& CalculatorScenario::press(ScriptedKey key) {
     keys_.press(key);
     return *this;
 }
 
 inline CalculatorScenario& CalculatorScenario::press_each(std::string_view characters) {
     for (char c : characters) {
-        keys_.press(std::string(1, c));
+        keys_.press(Key::character(static_cast<unsigned char>(c)));
     }
     return *this;
 }
 
 inline CalculatorScenario& CalculatorScenario::start_item(int item) {
-    press(std::string(1, static_cast<char>('0' + item)));
+    press(Key::character(static_cast<char32_t>(U'0' + item)));
     return press(key::enter);
 }
 

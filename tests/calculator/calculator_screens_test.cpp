@@ -8,12 +8,12 @@
 #include <string>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith::testing {
 namespace {
 
-const std::string enter(key::enter);
+const Key enter = key::enter;
 
 TEST(CalculatorScreens, FrameWithTheMenuAfterTheTitle) {
     CalculatorScenario scenario;

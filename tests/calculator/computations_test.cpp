@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith::testing {
 namespace {
 
-const std::string enter(key::enter);
+const Key enter = key::enter;
 const std::string header = "Log activated 03-14-1995 at 12:00:00";
 
 struct Conversion {
@@ -88,7 +88,7 @@ TEST(CalculatorComputations, EscapeOnTheResultScreenQuitsOtherKeysReturn) {
 // came before. On a result screen only the paste's first key counts; in the menu its first two
 // start computation 7, whose question discards the rest.
 TEST(CalculatorComputations, KeysTypedAheadOfAWaitAreDiscarded) {
-    const std::string pasted[] = {"7", enter, "y",   "0", "8", "3", "0", "5",  "7",
+    const ScriptedKey pasted[] = {"7", enter, "y",   "0", "8", "3", "0", "5",  "7",
                                   "5", "6",   enter, "5", "7", "5", "8", enter};
     const auto paste = [&](CalculatorScenario& scenario) {
         scenario.press(pasted[0]);
@@ -141,7 +141,7 @@ class CalculatorAnniversaries : public ::testing::TestWithParam<Anniversary> {};
 TEST_P(CalculatorAnniversaries, GregorianDateOfTheAnniversary) {
     const Anniversary& a = GetParam();
     CalculatorScenario scenario;
-    scenario.skip_title().start_item(7).press(std::string(1, a.kind));
+    scenario.skip_title().start_item(7).press(Key::character(static_cast<unsigned char>(a.kind)));
     scenario.press_each(a.date).press(enter).press_each(a.year).press(enter);
     EXPECT_EQ(scenario.run().ending, CalculatorScenario::Ending::script_ended);
     const bool birthday = a.kind == 'B' || a.kind == 'b';

@@ -3,13 +3,13 @@
 #include <cctype>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith::testing {
 namespace {
 
-const std::string enter(key::enter);
-const std::string backspace(key::backspace);
+const Key enter = key::enter;
+const Key backspace = key::backspace;
 
 // The date field of row 11 with its cursor mark and wiping blanks, and the message column.
 std::string field(const CalculatorScenario& scenario) {
@@ -22,7 +22,7 @@ std::string message(const CalculatorScenario& scenario) {
 struct FieldCase {
     const char* name;
     int item;
-    std::vector<std::string> keys;  // in the field
+    std::vector<ScriptedKey> keys;  // in the field
     std::string shown;              // field, cursor mark and three blanks
     int beeps;
     std::string message;  // at column 52, trailing blanks removed
@@ -33,15 +33,15 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-std::vector<std::string> chars(std::string_view text) {
-    std::vector<std::string> keys;
+std::vector<ScriptedKey> chars(std::string_view text) {
+    std::vector<ScriptedKey> keys;
     for (char c : text) {
-        keys.emplace_back(1, c);
+        keys.emplace_back(std::string_view(&c, 1));
     }
     return keys;
 }
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+std::vector<ScriptedKey> operator+(std::vector<ScriptedKey> a, const std::vector<ScriptedKey>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -52,7 +52,7 @@ TEST_P(DateEntryKeys, ShowsTheBufferBeepsAndMessages) {
     const FieldCase& c = GetParam();
     CalculatorScenario scenario;
     scenario.skip_title().start_item(c.item);
-    for (const std::string& k : c.keys) {
+    for (const ScriptedKey& k : c.keys) {
         scenario.press(k);
     }
     scenario.keys().idle(0.1);  // the field is shown after the last key
@@ -85,78 +85,77 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"hyphen typed where it belongs", 3, chars("12-25-"), "12-25-_       ", 0, ""},
         FieldCase{"hyphen after a hyphen beeps", 3, chars("12--"), "12-_          ", 1, ""},
         FieldCase{"hyphen in the year beeps", 3, chars("12-25-19-"), "12-25-19_     ", 1, ""},
-        FieldCase{"backspace removes the hyphen", 3, chars("12-25-") + std::vector{backspace},
-                  "12-25_        ", 0, ""},
+        FieldCase{"backspace removes the hyphen", 3,
+                  chars("12-25-") + std::vector<ScriptedKey>{backspace}, "12-25_        ", 0, ""},
         FieldCase{"the next digit brings its hyphen again", 3,
-                  chars("12-25-") + std::vector{backspace} + chars("1"), "12-25-1_      ", 0, ""},
+                  chars("12-25-") + std::vector<ScriptedKey>{backspace} + chars("1"),
+                  "12-25-1_      ", 0, ""},
         FieldCase{"backspace on an empty field", 3, {backspace}, "_             ", 0, ""},
         FieldCase{"backspace on a full field erases the prompt", 3,
-                  chars("12251997") + std::vector{backspace}, "12-25-199_    ", 0, ""},
+                  chars("12251997") + std::vector<ScriptedKey>{backspace}, "12-25-199_    ", 0, ""},
         FieldCase{"an eleventh character is cut off", 3, chars("122519975"), "12-25-1997_   ", 1,
                   press_enter},
-        FieldCase{"Enter before the field is full", 3, chars("1225") + std::vector{enter},
-                  "12-25_        ", 1, ""},
-        FieldCase{
-            "letters and other keys beep",
-            3,
-            {"a", std::string(key::f10), std::string(key::up_arrow), std::string(key::unknown)},
-            "_             ",
-            4,
-            ""},
+        FieldCase{"Enter before the field is full", 3,
+                  chars("1225") + std::vector<ScriptedKey>{enter}, "12-25_        ", 1, ""},
+        FieldCase{"letters and other keys beep",
+                  3,
+                  {"a", key::f10, key::up_arrow, key::unknown},
+                  "_             ",
+                  4,
+                  ""},
         FieldCase{"eight characters and Enter without a century mode", 3,
-                  chars("122597") + std::vector{enter}, "12-25-97_     ", 1, ""},
+                  chars("122597") + std::vector<ScriptedKey>{enter}, "12-25-97_     ", 1, ""},
         FieldCase{"Alt+1 makes 19yy", 3,
-                  std::vector{std::string(key::alt_1)} + chars("122597") + std::vector{enter},
+                  std::vector<ScriptedKey>{key::alt_1} + chars("122597") +
+                      std::vector<ScriptedKey>{enter},
                   "12-25-1997_   ", 0, press_enter},
         FieldCase{"Alt+2 makes 20yy", 3,
-                  std::vector{std::string(key::alt_2)} + chars("122597") + std::vector{enter},
+                  std::vector<ScriptedKey>{key::alt_2} + chars("122597") +
+                      std::vector<ScriptedKey>{enter},
                   "12-25-2097_   ", 0, press_enter},
         FieldCase{"Alt+0 turns the century mode off", 3,
-                  std::vector{std::string(key::alt_1), std::string(key::alt_0)} + chars("122597") +
-                      std::vector{enter},
+                  std::vector<ScriptedKey>{key::alt_1, key::alt_0} + chars("122597") +
+                      std::vector<ScriptedKey>{enter},
                   "12-25-97_     ", 1, ""},
         FieldCase{"no century in a Hebrew entry", 1,
-                  std::vector{std::string(key::alt_1)} + chars("122597") + std::vector{enter},
+                  std::vector<ScriptedKey>{key::alt_1} + chars("122597") +
+                      std::vector<ScriptedKey>{enter},
                   "12-25-97_     ", 1, ""},
         FieldCase{"no century in a Julian entry", 5,
-                  std::vector{std::string(key::alt_2)} + chars("122597") + std::vector{enter},
+                  std::vector<ScriptedKey>{key::alt_2} + chars("122597") +
+                      std::vector<ScriptedKey>{enter},
                   "12-25-97_     ", 1, ""},
-        FieldCase{
-            "Alt+C puts in today", 3, {std::string(key::alt_c)}, "03-14-1995_   ", 0, press_enter},
-        FieldCase{
-            "Alt+C beeps in a Hebrew entry", 1, {std::string(key::alt_c)}, "_             ", 1, ""},
-        FieldCase{
-            "Alt+C beeps in a Julian entry", 6, {std::string(key::alt_c)}, "_             ", 1, ""},
-        FieldCase{"F8 without a Hebrew result does nothing",
-                  1,
-                  {std::string(key::f8)},
-                  "_             ",
-                  0,
-                  ""},
-        FieldCase{"invalid day", 3, chars("02301997") + std::vector{enter}, "_             ", 1,
-                  "Rejected: Invalid input date"},
-        FieldCase{"invalid month", 3, chars("13011997") + std::vector{enter}, "_             ", 1,
-                  "Rejected: Invalid input date"},
-        FieldCase{"Gregorian 02-29-1900 is invalid", 3, chars("02291900") + std::vector{enter},
+        FieldCase{"Alt+C puts in today", 3, {key::alt_c}, "03-14-1995_   ", 0, press_enter},
+        FieldCase{"Alt+C beeps in a Hebrew entry", 1, {key::alt_c}, "_             ", 1, ""},
+        FieldCase{"Alt+C beeps in a Julian entry", 6, {key::alt_c}, "_             ", 1, ""},
+        FieldCase{"F8 without a Hebrew result does nothing", 1, {key::f8}, "_             ", 0, ""},
+        FieldCase{"invalid day", 3, chars("02301997") + std::vector<ScriptedKey>{enter},
                   "_             ", 1, "Rejected: Invalid input date"},
-        FieldCase{"Julian before day one", 5, chars("01020001") + std::vector{enter},
-                  "_             ", 1, "Rejected: Out of range"},
-        FieldCase{"Hebrew before day one", 1, chars("10173761") + std::vector{enter},
-                  "_             ", 1, "Rejected: Out of range"},
-        FieldCase{"month 13 of a common Hebrew year", 2, chars("13015756") + std::vector{enter},
+        FieldCase{"invalid month", 3, chars("13011997") + std::vector<ScriptedKey>{enter},
                   "_             ", 1, "Rejected: Invalid input date"},
+        FieldCase{"Gregorian 02-29-1900 is invalid", 3,
+                  chars("02291900") + std::vector<ScriptedKey>{enter}, "_             ", 1,
+                  "Rejected: Invalid input date"},
+        FieldCase{"Julian before day one", 5, chars("01020001") + std::vector<ScriptedKey>{enter},
+                  "_             ", 1, "Rejected: Out of range"},
+        FieldCase{"Hebrew before day one", 1, chars("10173761") + std::vector<ScriptedKey>{enter},
+                  "_             ", 1, "Rejected: Out of range"},
+        FieldCase{"month 13 of a common Hebrew year", 2,
+                  chars("13015756") + std::vector<ScriptedKey>{enter}, "_             ", 1,
+                  "Rejected: Invalid input date"},
         FieldCase{"the message goes with the first new character", 3,
-                  chars("02301997") + std::vector{enter} + chars("0"), "0_            ", 1, ""},
+                  chars("02301997") + std::vector<ScriptedKey>{enter} + chars("0"),
+                  "0_            ", 1, ""},
         FieldCase{"a date put in at once after a rejection leaves only the prompt", 3,
-                  chars("02301997") + std::vector{enter, std::string(key::alt_c)}, "03-14-1995_   ",
+                  chars("02301997") + std::vector<ScriptedKey>{enter, key::alt_c}, "03-14-1995_   ",
                   1, press_enter},
         FieldCase{"nothing of the rejection is left after Backspace", 3,
-                  chars("13011997") + std::vector{enter, std::string(key::alt_c), backspace},
+                  chars("13011997") + std::vector<ScriptedKey>{enter, key::alt_c, backspace},
                   "03-14-199_    ", 1, ""},
-        FieldCase{
-            "century expansion is validated on the second Enter", 3,
-            std::vector{std::string(key::alt_1)} + chars("023097") + std::vector{enter, enter},
-            "_             ", 1, "Rejected: Invalid input date"}),
+        FieldCase{"century expansion is validated on the second Enter", 3,
+                  std::vector<ScriptedKey>{key::alt_1} + chars("023097") +
+                      std::vector<ScriptedKey>{enter, enter},
+                  "_             ", 1, "Rejected: Invalid input date"}),
     [](const ::testing::TestParamInfo<FieldCase>& param_info) {
         std::string name;
         for (const char* p = param_info.param.name; *p != '\0'; ++p) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith::testing {
 namespace {
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculatorMenu, ArrowsWrapAndDigitsMarkWithoutStarting) {
     struct Step {
-        std::string_view key;
+        ScriptedKey key;
         int marked;
     };
     const Step steps[] = {
@@ -143,7 +143,7 @@ TEST(CalculatorMenu, ArrowsWrapAndDigitsMarkWithoutStarting) {
 }
 
 TEST(CalculatorMenu, EnterAndF10StartTheMarkedComputation) {
-    for (std::string_view start : {key::enter, key::f10}) {
+    for (const Key start : {key::enter, key::f10}) {
         CalculatorScenario scenario;
         scenario.skip_title().press("4").press(start);
         scenario.run();
@@ -200,13 +200,13 @@ TEST(CalculatorMenu, TheSameItemStaysMarkedAfterAComputation) {
 // Esc on the terminal's request to be enlarged reaches the calculator as key::leave, wherever it
 // waits: it quits as Esc in the menu does, with no further key read and nothing more logged.
 TEST(CalculatorMenu, ARequestToLeaveQuitsFromEveryState) {
-    const std::string enter(key::enter);
+    const Key enter = key::enter;
     const std::string header = "Log activated 03-14-1995 at 12:00:00\r\n\r\n";
     const std::string first_line =
         "Common date 03-14-1995  ==>  Hebrew date Adar-II 12, 5755 (Tuesday)\r\n";
     struct Case {
         const char* where;
-        std::vector<std::string> keys_before;
+        std::vector<ScriptedKey> keys_before;
         std::string log;
     };
     const Case cases[] = {
@@ -223,7 +223,7 @@ TEST(CalculatorMenu, ARequestToLeaveQuitsFromEveryState) {
     };
     for (const Case& c : cases) {
         CalculatorScenario scenario;
-        for (const std::string& pressed : c.keys_before) {
+        for (const ScriptedKey& pressed : c.keys_before) {
             scenario.press(pressed);
         }
         scenario.press(key::leave).press("1").press(key::enter);

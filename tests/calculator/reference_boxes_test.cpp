@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith::testing {
 namespace {
@@ -91,11 +91,11 @@ TEST(CalculatorBoxes, AltMSwapsTheBoxesWithNothingLeftOver) {
 TEST(CalculatorBoxes, EachComputationShowsItsBoxAndAltMWorksInEveryWait) {
     struct Case {
         const char* name;
-        std::vector<std::string> keys;  // after the title
+        std::vector<ScriptedKey> keys;  // after the title
         bool hebrew_box_shown;
     };
-    const std::string enter(key::enter);
-    const std::string alt_m(key::alt_m);
+    const Key enter = key::enter;
+    const Key alt_m = key::alt_m;
     const std::vector<Case> cases = {
         {"Gregorian entry brings the common box", {"3", enter}, false},
         {"Alt+M in the Gregorian entry", {"3", enter, alt_m}, true},
@@ -113,7 +113,7 @@ TEST(CalculatorBoxes, EachComputationShowsItsBoxAndAltMWorksInEveryWait) {
     for (const Case& c : cases) {
         CalculatorScenario scenario;
         scenario.skip_title();
-        for (const std::string& k : c.keys) {
+        for (const ScriptedKey& k : c.keys) {
             scenario.press(k);
         }
         scenario.run();

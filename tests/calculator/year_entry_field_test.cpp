@@ -3,17 +3,17 @@
 #include <cctype>
 
 #include "calculator/calculator_scenario.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 
 namespace ormalith::testing {
 namespace {
 
-const std::string enter(key::enter);
-const std::string backspace(key::backspace);
+const Key enter = key::enter;
+const Key backspace = key::backspace;
 
 struct YearCase {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<ScriptedKey> keys;
     std::string shown;  // the year field at (12, 38): digits, mark, three blanks
     int beeps;
     std::string message;  // from column 46
@@ -25,7 +25,7 @@ TEST_P(YearEntryKeys, RefusesEveryYearBelow3761DigitByDigit) {
     const YearCase& c = GetParam();
     CalculatorScenario scenario;
     scenario.skip_title().start_item(7).press("B").press_each("01013761").press(enter);
-    for (const std::string& k : c.keys) {
+    for (const ScriptedKey& k : c.keys) {
         scenario.press(k);
     }
     scenario.keys().idle(0.1);  // the field is shown after the last key
@@ -37,10 +37,10 @@ TEST_P(YearEntryKeys, RefusesEveryYearBelow3761DigitByDigit) {
     EXPECT_EQ(message, c.message);
 }
 
-std::vector<std::string> digits(std::string_view text) {
-    std::vector<std::string> keys;
+std::vector<ScriptedKey> digits(std::string_view text) {
+    std::vector<ScriptedKey> keys;
     for (char c : text) {
-        keys.emplace_back(1, c);
+        keys.emplace_back(std::string_view(&c, 1));
     }
     return keys;
 }
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         YearCase{"3761 is the first year", digits("3761"), "3761_   ", 0, press_enter},
         YearCase{"a fifth digit is cut off", digits("57555"), "5755_   ", 1, press_enter},
         YearCase{"Enter before four digits", {"5", "7", enter}, "57_     ", 1, ""},
-        YearCase{"letters beep", {"a", std::string(key::f8)}, "_       ", 2, ""},
+        YearCase{"letters beep", {"a", key::f8}, "_       ", 2, ""},
         YearCase{"backspace erases the prompt", {"5", "7", "5", "5", backspace}, "575_    ", 0, ""},
         YearCase{"backspace on an empty field", {backspace}, "_       ", 0, ""}));
 

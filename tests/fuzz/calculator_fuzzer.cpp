@@ -19,7 +19,7 @@
 #include "console/output/byte_sink.hpp"
 #include "console/output/stdout_printer.hpp"
 #include "console/screen/console.hpp"
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 #include "datetext/program/program_state.hpp"
 #include "fuzz_input.hpp"
 #include "support/in_memory_console.hpp"
@@ -30,19 +30,31 @@ namespace {
 using namespace ormalith;
 
 // The keys a user can send, the unknown key among them.
-constexpr std::string_view keys[] = {
-    "0",           "1",
-    "2",           "3",
-    "4",           "5",
-    "6",           "7",
-    "8",           "9",
-    "-",           "x",
-    key::enter,    key::backspace,
-    key::up_arrow, key::down_arrow,
-    key::f8,       key::f10,
-    key::alt_c,    key::alt_m,
-    key::alt_1,    key::alt_2,
-    key::alt_0,    key::unknown,
+constexpr Key keys[] = {
+    Key::character('0'),
+    Key::character('1'),
+    Key::character('2'),
+    Key::character('3'),
+    Key::character('4'),
+    Key::character('5'),
+    Key::character('6'),
+    Key::character('7'),
+    Key::character('8'),
+    Key::character('9'),
+    Key::character('-'),
+    Key::character('x'),
+    key::enter,
+    key::backspace,
+    key::up_arrow,
+    key::down_arrow,
+    key::f8,
+    key::f10,
+    key::alt_c,
+    key::alt_m,
+    key::alt_1,
+    key::alt_2,
+    key::alt_0,
+    key::unknown,
     key::escape,
 };
 constexpr std::size_t key_count = sizeof keys / sizeof keys[0];
@@ -56,7 +68,7 @@ constexpr LocalTime days[] = {
 class CheckingConsole : public InMemoryConsole {
   public:
     using InMemoryConsole::InMemoryConsole;
-    std::string read_key(const ScreenModel& screen, bool wait) override {
+    Key read_key(const ScreenModel& screen, bool wait) override {
         ORMALITH_FUZZ_CHECK(screen.row_text(1).find_first_not_of(' ') == std::string::npos);
         return InMemoryConsole::read_key(screen, wait);
     }

@@ -2,36 +2,36 @@
 
 namespace ormalith {
 
-void InMemoryConsole::press(std::string_view key) {
-    script_.push_back(Event{Event::Kind::pause, "", 0.0});
-    script_.push_back(Event{Event::Kind::key, std::string(key), 0.0});
+void InMemoryConsole::press(ScriptedKey key) {
+    script_.push_back(Event{Event::Kind::pause, key::none, 0.0});
+    script_.push_back(Event{Event::Kind::key, key, 0.0});
 }
 
-void InMemoryConsole::type_ahead(std::string_view key) {
-    script_.push_back(Event{Event::Kind::key, std::string(key), 0.0});
+void InMemoryConsole::type_ahead(ScriptedKey key) {
+    script_.push_back(Event{Event::Kind::key, key, 0.0});
 }
 
 void InMemoryConsole::idle(double seconds) {
-    script_.push_back(Event{Event::Kind::idle, "", seconds});
+    script_.push_back(Event{Event::Kind::idle, key::none, seconds});
 }
 
-std::string InMemoryConsole::read_key(const ScreenModel& /*screen*/, bool wait) {
+Key InMemoryConsole::read_key(const ScreenModel& /*screen*/, bool wait) {
     if (script_.empty()) {
         throw ScriptEnded();
     }
     Event& next = script_.front();
     switch (next.kind) {
         case Event::Kind::key: {
-            std::string text = std::move(next.text);
+            const Key key = next.key;
             script_.pop_front();
-            return text;
+            return key;
         }
         case Event::Kind::pause:
             script_.pop_front();
             if (wait) {
                 clock_.advance(poll_interval);
             }
-            return "";
+            return key::none;
         case Event::Kind::idle:
             if (wait) {
                 clock_.advance(poll_interval);
@@ -40,9 +40,9 @@ std::string InMemoryConsole::read_key(const ScreenModel& /*screen*/, bool wait) 
                     script_.pop_front();
                 }
             }
-            return "";
+            return key::none;
     }
-    return "";
+    return key::none;
 }
 
 }  // namespace ormalith

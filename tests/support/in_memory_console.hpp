@@ -10,6 +10,23 @@
 
 namespace ormalith {
 
+// A key of a test's script: a key, or an ordinary key written as its one ASCII character ("5",
+// "b").
+class ScriptedKey {
+  public:
+    ScriptedKey(Key key) : key_(key) {}  // NOLINT: either form reads alike in a script
+    ScriptedKey(const char* character) : ScriptedKey(std::string_view(character)) {}  // NOLINT
+    ScriptedKey(std::string_view character) : key_(Key::character(character.at(0))) {
+        if (character.size() != 1 || static_cast<unsigned char>(character[0]) >= 0x80) {
+            throw std::invalid_argument("a scripted key is one ASCII character");
+        }
+    }
+    operator Key() const { return key_; }  // NOLINT
+
+  private:
+    Key key_;
+};
+
 // Thrown when the program reads a key after the script has run out: the end of a scenario.
 class ScriptEnded : public std::runtime_error {
   public:
@@ -26,13 +43,13 @@ class InMemoryConsole : public ConsoleBackEnd {
 
     // A key the user presses once the program looks for one: the program first finds the
     // keyboard empty, so draining does not swallow it.
-    void press(std::string_view key);
+    void press(ScriptedKey key);
     // A key that is already waiting when the program next reads.
-    void type_ahead(std::string_view key);
+    void type_ahead(ScriptedKey key);
     // No key for a while.
     void idle(double seconds);
 
-    std::string read_key(const ScreenModel& screen, bool wait) override;
+    Key read_key(const ScreenModel& screen, bool wait) override;
     void beep() override { ++beeps_; }
     const Clock& clock() const override { return clock_; }
 
@@ -42,7 +59,7 @@ class InMemoryConsole : public ConsoleBackEnd {
   private:
     struct Event {
         enum class Kind { key, pause, idle } kind;
-        std::string text;
+        Key key;
         double seconds = 0.0;
     };
 

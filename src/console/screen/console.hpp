@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen/key_text.hpp"
+#include "console/screen/key.hpp"
 #include "console/screen/screen_model.hpp"
 #include "console/system/clock.hpp"
 
@@ -13,10 +13,10 @@ namespace ormalith {
 class ConsoleBackEnd {
   public:
     virtual ~ConsoleBackEnd() = default;
-    // Brings the screen up to date and returns the next key text, or empty text when no key
-    // is waiting. With wait, it may first wait a short while (up to about 50 ms) for a key, so
+    // Brings the screen up to date and returns the next key, or key::none when no key is
+    // waiting. With wait, it may first wait a short while (up to about 50 ms) for a key, so
     // that a loop polling the keyboard does not spin.
-    virtual std::string read_key(const ScreenModel& screen, bool wait) = 0;
+    virtual Key read_key(const ScreenModel& screen, bool wait) = 0;
     virtual void beep() = 0;
     virtual const Clock& clock() const = 0;
     // Gives the screen and keyboard back to whoever had them before (the terminal's own
@@ -45,10 +45,10 @@ class Console {
         screen_.print_line(text);
     }
 
-    // Empty text when no key came within the short wait. Once the user asked to leave
+    // key::none when no key came within the short wait. Once the user asked to leave
     // (key::leave), every read is key::leave: whatever state the calculator is in gives way in
     // turn, until it quits.
-    std::string read_key() { return read(true); }
+    Key read_key() { return read(true); }
     // Reads keys until none is waiting, and forgets them; a request to leave stays.
     void drain_keyboard() {
         while (!leaving_ && !read(false).empty()) {
@@ -65,15 +65,15 @@ class Console {
     const ScreenModel& screen() const { return screen_; }
 
   private:
-    std::string read(bool wait) {
+    Key read(bool wait) {
         if (!leaving_) {
-            std::string text = back_end_.read_key(screen_, wait);
-            if (text != key::leave) {
-                return text;
+            const Key key = back_end_.read_key(screen_, wait);
+            if (key != key::leave) {
+                return key;
             }
             leaving_ = true;
         }
-        return std::string(key::leave);
+        return key::leave;
     }
 
     ConsoleBackEnd& back_end_;

@@ -1,21 +1,12 @@
 #include "console/screen/key_decoder.hpp"
 
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "console/screen/key_text.hpp"
-#include "console/system/curses_library.hpp"
+#include "console/screen/key_mapping.hpp"
 
 namespace ormalith {
 
 namespace {
-
-constexpr std::uint32_t escape_code = 27;
-
-bool is_character(const std::optional<TerminalInput>& input) {
-    return input && !input->is_key_code;
-}
 
 bool is_parameter_or_intermediate(std::uint32_t code) {
     return code >= 0x20 && code <= 0x3F;
@@ -29,19 +20,30 @@ bool is_final_byte(std::uint32_t code) {
     return code >= 0x40 && code <= 0x7E;
 }
 
-std::vector<TerminalInput> inputs_of(const std::optional<TerminalInput>& input) {
-    if (!input) {
-        return {};
+// The bytes of a UTF-8 character after its lead byte; 0 for a byte that leads none.
+std::size_t continuation_bytes(std::uint32_t lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 1;
     }
-    return {*input};
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 2;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 3;
+    }
+    return 0;
+}
+
+bool is_continuation(std::uint32_t byte) {
+    return (byte & 0xC0) == 0x80;
 }
 
 // The sequences of the common terminals for the keys the calculator reads, for the case where
 // the terminal description does not name them (ncurses then hands over the bytes).
-std::string sequence_key_text(std::string_view sequence) {
+Key sequence_key(std::string_view sequence) {
     struct Named {
         std::string_view sequence;
-        std::string_view text;
+        Key key;
     };
     static constexpr Named named[] = {
         {"[A", key::up_arrow},
@@ -52,110 +54,178 @@ std::string sequence_key_text(std::string_view sequence) {
         {"[21~", key::f10},
         {"OM", key::enter},
         // The keypad in application mode: its digits and minus are the characters themselves.
-        {"Op", "0"},
-        {"Oq", "1"},
-        {"Or", "2"},
-        {"Os", "3"},
-        {"Ot", "4"},
-        {"Ou", "5"},
-        {"Ov", "6"},
-        {"Ow", "7"},
-        {"Ox", "8"},
-        {"Oy", "9"},
-        {"Om", "-"},
+        {"Op", Key::character('0')},
+        {"Oq", Key::character('1')},
+        {"Or", Key::character('2')},
+        {"Os", Key::character('3')},
+        {"Ot", Key::character('4')},
+        {"Ou", Key::character('5')},
+        {"Ov", Key::character('6')},
+        {"Ow", Key::character('7')},
+        {"Ox", Key::character('8')},
+        {"Oy", Key::character('9')},
+        {"Om", Key::character('-')},
     };
     for (const Named& entry : named) {
         if (entry.sequence == sequence) {
-            return std::string(entry.text);
+            return entry.key;
         }
     }
-    return std::string(key::unknown);
-}
-
-// The rest of an escape sequence from next on: the bytes that is_inner accepts, then its final
-// byte. The key text of the whole sequence; or, for a sequence cut short, the unknown key, and
-// what broke it off is the next key.
-DecodedKey rest_of_sequence(std::string sequence, std::optional<TerminalInput> next,
-                            bool (*is_inner)(std::uint32_t), const FollowingInput& following) {
-    while (is_character(next) && is_inner(next->code)) {
-        sequence += static_cast<char>(next->code);
-        next = following();
-    }
-    if (is_character(next) && is_final_byte(next->code)) {
-        sequence += static_cast<char>(next->code);
-        return {sequence_key_text(sequence), {}};
-    }
-    return {std::string(key::unknown), inputs_of(next)};
-}
-
-// After "Esc [": parameter and intermediate bytes up to the final byte. The Linux console's
-// F1 to F5 are "Esc [ [" and a letter.
-DecodedKey control_sequence(const FollowingInput& following) {
-    std::string sequence = "[";
-    std::optional<TerminalInput> next = following();
-    if (is_character(next) && next->code == '[') {
-        sequence += '[';
-        next = following();
-        if (is_character(next) && is_final_byte(next->code)) {
-            return {std::string(key::unknown), {}};
-        }
-        return {std::string(key::unknown), inputs_of(next)};
-    }
-    // Cut short, or Alt+[ alone: one unknown key all the same.
-    return rest_of_sequence(std::move(sequence), next, is_parameter_or_intermediate, following);
-}
-
-// After "Esc O": one byte, with the parameter bytes some terminals put before it.
-DecodedKey single_shift_sequence(const FollowingInput& following) {
-    return rest_of_sequence("O", following(), is_parameter, following);
-}
-
-// After "Esc Esc": a sequence in the same burst makes the pair Alt with that sequence's key,
-// which the calculator does not use; anything else leaves two Escs.
-DecodedKey escape_after_escape(TerminalInput second, const FollowingInput& following) {
-    const std::optional<TerminalInput> third = following();
-    if (is_character(third) && third->code == '[') {
-        return {std::string(key::unknown), control_sequence(following).put_back};
-    }
-    if (is_character(third) && third->code == 'O') {
-        return {std::string(key::unknown), single_shift_sequence(following).put_back};
-    }
-    std::vector<TerminalInput> put_back{second};
-    if (third) {
-        put_back.push_back(*third);
-    }
-    return {std::string(key::escape), put_back};
+    return key::unknown;
 }
 
 }  // namespace
 
-DecodedKey decode_key(TerminalInput first, const FollowingInput& following) {
-    if (first.is_key_code || first.code != escape_code) {
-        return {key_text_from_terminal(first), {}};
+void EscapeDecoder::start() {
+    state_ = State::after_escape;
+    sequence_.clear();
+    sequence_too_long_ = false;
+    after_alt_ = false;
+    alt_character_bytes_left_ = 0;
+}
+
+DecodedKey EscapeDecoder::finish(Key key) {
+    state_ = State::idle;
+    return DecodedKey{key, {}};
+}
+
+DecodedKey EscapeDecoder::finish(Key key, TerminalInput put_back) {
+    DecodedKey decoded = finish(key);
+    decoded.put_back.push(put_back);
+    return decoded;
+}
+
+std::optional<DecodedKey> EscapeDecoder::take(TerminalInput input) {
+    switch (state_) {
+        case State::idle:
+            break;
+        case State::after_escape:
+            return take_after_escape(input);
+        case State::after_two_escapes:
+            return take_after_two_escapes(input);
+        case State::in_control_sequence:
+            return take_in_sequence(input, is_parameter_or_intermediate);
+        case State::in_single_shift:
+            return take_in_sequence(input, is_parameter);
+        case State::linux_function_key:
+            if (input.is_text() && is_final_byte(input.code)) {
+                return finish(key::unknown);
+            }
+            return finish(key::unknown, input);
+        case State::in_alt_character:
+            if (input.kind == TerminalInput::Kind::byte && is_continuation(input.code)) {
+                if (--alt_character_bytes_left_ == 0) {
+                    return finish(key::unknown);
+                }
+                return std::nullopt;
+            }
+            return finish(key::unknown, input);  // a broken character
     }
-    const std::optional<TerminalInput> next = following();
-    if (!next) {
-        return {std::string(key::escape), {}};
+    return finish(key_from_terminal(input));
+}
+
+std::optional<DecodedKey> EscapeDecoder::take_after_escape(TerminalInput input) {
+    switch (input.kind) {
+        case TerminalInput::Kind::resize:
+            return finish(key::escape, input);
+        case TerminalInput::Kind::key_code:
+            return finish(key::unknown);  // Alt with a key ncurses knows
+        case TerminalInput::Kind::byte:
+            if (continuation_bytes(input.code) > 0) {
+                alt_character_bytes_left_ = continuation_bytes(input.code);
+                state_ = State::in_alt_character;
+                return std::nullopt;
+            }
+            break;
+        case TerminalInput::Kind::character:
+            break;
     }
-    if (next->is_key_code) {
-        if (next->code == KEY_RESIZE) {
-            return {std::string(key::escape), {*next}};
+    if (input.code == escape_code) {
+        second_escape_ = input;
+        state_ = State::after_two_escapes;
+        return std::nullopt;
+    }
+    if (input.code == '[') {
+        sequence_ = "[";
+        state_ = State::in_control_sequence;
+        return std::nullopt;
+    }
+    if (input.code == 'O') {
+        sequence_ = "O";
+        state_ = State::in_single_shift;
+        return std::nullopt;
+    }
+    return finish(alt_key(input).value_or(key::unknown));
+}
+
+std::optional<DecodedKey> EscapeDecoder::take_after_two_escapes(TerminalInput input) {
+    if (input.is_text('[') || input.is_text('O')) {
+        after_alt_ = true;
+        sequence_ = std::string(1, static_cast<char>(input.code));
+        state_ = input.code == '[' ? State::in_control_sequence : State::in_single_shift;
+        return std::nullopt;
+    }
+    // Two Escs: the second begins the next key, with the input behind it.
+    DecodedKey decoded = finish(key::escape, second_escape_);
+    decoded.put_back.push(input);
+    return decoded;
+}
+
+std::optional<DecodedKey> EscapeDecoder::take_in_sequence(TerminalInput input,
+                                                          bool (*is_inner)(std::uint32_t)) {
+    if (input.is_text('[') && sequence_ == "[") {
+        state_ = State::linux_function_key;
+        return std::nullopt;
+    }
+    if (input.is_text() && is_inner(input.code)) {
+        if (sequence_.size() < longest_sequence) {
+            sequence_ += static_cast<char>(input.code);
+        } else {
+            sequence_too_long_ = true;
         }
-        return {std::string(key::unknown), {}};  // Alt with a function key
+        return std::nullopt;
     }
-    if (next->code == escape_code) {
-        return escape_after_escape(*next, following);
+    if (input.is_text() && is_final_byte(input.code)) {
+        sequence_ += static_cast<char>(input.code);
+        return finish(named_key());
     }
-    if (next->code == '[') {
-        return control_sequence(following);
+    return finish(key::unknown, input);  // cut short
+}
+
+Key EscapeDecoder::named_key() const {
+    if (after_alt_ || sequence_too_long_) {
+        return key::unknown;
     }
-    if (next->code == 'O') {
-        return single_shift_sequence(following);
+    return sequence_key(sequence_);
+}
+
+DecodedKey EscapeDecoder::end_of_burst() {
+    switch (state_) {
+        case State::after_escape:
+            return finish(key::escape);
+        case State::after_two_escapes:
+            return finish(key::escape, second_escape_);
+        default:
+            // Cut short, or Alt+[ or Alt+O alone: one unknown key all the same.
+            return finish(key::unknown);
     }
-    if (std::optional<std::string> alt = alt_key_text(*next)) {
-        return {*alt, {}};
+}
+
+DecodedKey decode_key(TerminalInput first, const FollowingInput& following) {
+    if (!EscapeDecoder::begins_sequence(first)) {
+        return DecodedKey{key_from_terminal(first), {}};
     }
-    return {std::string(key::unknown), {}};
+    EscapeDecoder decoder;
+    decoder.start();
+    for (;;) {
+        const std::optional<TerminalInput> next = following();
+        if (!next) {
+            return decoder.end_of_burst();
+        }
+        if (std::optional<DecodedKey> decoded = decoder.take(*next)) {
+            return *decoded;
+        }
+    }
 }
 
 }  // namespace ormalith

@@ -1,82 +1,65 @@
 #include "console/screen/key_mapping.hpp"
 
-#include "console/screen/key_text.hpp"
 #include "console/system/curses_library.hpp"
 
 namespace ormalith {
 
-namespace {
-
-std::string utf8_text(std::uint32_t code) {
-    std::string text;
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | ((code >> 18) & 0x07));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return text;
-}
-
-}  // namespace
-
-std::string key_text_from_terminal(TerminalInput input) {
-    if (input.is_key_code) {
-        switch (input.code) {
-            case KEY_UP:
-                return std::string(key::up_arrow);
-            case KEY_DOWN:
-                return std::string(key::down_arrow);
-            case KEY_ENTER:
-                return std::string(key::enter);
-            case KEY_BACKSPACE:
-                return std::string(key::backspace);
-            case KEY_F(8):
-                return std::string(key::f8);
-            case KEY_F(10):
-                return std::string(key::f10);
-            default:
-                return std::string(key::unknown);
-        }
+Key key_from_terminal(TerminalInput input) {
+    switch (input.kind) {
+        case TerminalInput::Kind::resize:
+            return key::none;
+        case TerminalInput::Kind::key_code:
+            switch (input.code) {
+                case KEY_UP:
+                    return key::up_arrow;
+                case KEY_DOWN:
+                    return key::down_arrow;
+                case KEY_ENTER:
+                    return key::enter;
+                case KEY_BACKSPACE:
+                    return key::backspace;
+                case KEY_F(8):
+                    return key::f8;
+                case KEY_F(10):
+                    return key::f10;
+                default:
+                    return key::unknown;
+            }
+        case TerminalInput::Kind::byte:
+        case TerminalInput::Kind::character:
+            break;
     }
     switch (input.code) {
         case '\r':
         case '\n':
-            return std::string(key::enter);
+            return key::enter;
         case 127:
         case 8:
-            return std::string(key::backspace);
+            return key::backspace;
+        case 27:
+            return key::escape;
         default:
-            return utf8_text(input.code);
+            return Key::character(input.code);
     }
 }
 
-std::optional<std::string> alt_key_text(TerminalInput following) {
-    if (following.is_key_code) {
+std::optional<Key> alt_key(TerminalInput following) {
+    if (!following.is_text()) {
         return std::nullopt;
     }
     switch (following.code) {
         case 'c':
         case 'C':
-            return std::string(key::alt_c);
+            return key::alt_c;
         case 'm':
         case 'M':
-            return std::string(key::alt_m);
+            return key::alt_m;
         case '1':
-            return std::string(key::alt_1);
+            return key::alt_1;
         case '2':
-            return std::string(key::alt_2);
+            return key::alt_2;
         case '0':
-            return std::string(key::alt_0);
+            return key::alt_0;
         default:
             return std::nullopt;
     }

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
+
+#include "console/screen/key.hpp"
+#include "console/screen/terminal_input.hpp"
 
 namespace ormalith {
 
-// One input from the terminal as ncurses reports it: a character, or a key code (KEY_UP...).
-struct TerminalInput {
-    bool is_key_code = false;
-    std::uint32_t code = 0;
-};
+// The key of one input outside an escape sequence. Enter is CR, LF or KEY_ENTER; Backspace is
+// KEY_BACKSPACE, 127 or 8; Esc is 27; other characters are themselves; unused key codes are
+// the unknown key, and a resize is no key.
+Key key_from_terminal(TerminalInput input);
 
-// The key text of one input. Enter is CR, LF or KEY_ENTER; Backspace is KEY_BACKSPACE, 127 or
-// 8; other characters are their UTF-8 text; unused key codes are the unknown key.
-std::string key_text_from_terminal(TerminalInput input);
-
-// The key text of Esc followed at once by another input, that is Alt with that key (C, M, 1,
-// 2, 0 in either case); nothing when the pair is not one of those.
-std::optional<std::string> alt_key_text(TerminalInput following);
+// The key of Esc followed at once by a character, that is Alt with that key (C, M, 1, 2, 0, C
+// and M in either case); nothing when the pair is not one of those.
+std::optional<Key> alt_key(TerminalInput following);
 
 }  // namespace ormalith

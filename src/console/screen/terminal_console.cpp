@@ -10,9 +10,9 @@
 #include <string>
 
 #include "console/screen/code_page.hpp"
+#include "console/screen/key.hpp"
 #include "console/screen/key_decoder.hpp"
 #include "console/screen/key_mapping.hpp"
-#include "console/screen/key_text.hpp"
 #include "console/screen/terminal_capabilities.hpp"
 #include "console/system/curses_library.hpp"
 #include "console/system/ending_signals.hpp"
@@ -31,7 +31,13 @@ short curses_colour(int console_colour) {
 }
 
 TerminalInput input_of(int kind, wint_t code) {
-    return TerminalInput{kind == KEY_CODE_YES, static_cast<std::uint32_t>(code)};
+    if (kind != KEY_CODE_YES) {
+        return TerminalInput::character(static_cast<std::uint32_t>(code));
+    }
+    if (code == KEY_RESIZE) {
+        return TerminalInput::resize();
+    }
+    return TerminalInput::key_code(static_cast<std::uint32_t>(code));
 }
 
 // The keypad's digits and minus in application mode.
@@ -39,10 +45,6 @@ constexpr const char* keypad_application_sequences[] = {
     "\x1bOp", "\x1bOq", "\x1bOr", "\x1bOs", "\x1bOt", "\x1bOu",
     "\x1bOv", "\x1bOw", "\x1bOx", "\x1bOy", "\x1bOm",
 };
-
-bool is_resize(const TerminalInput& input) {
-    return input.is_key_code && input.code == KEY_RESIZE;
-}
 
 }  // namespace
 
@@ -161,7 +163,7 @@ std::optional<TerminalInput> TerminalConsole::next_input(int wait_milliseconds) 
     return std::nullopt;
 }
 
-std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
+Key TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     throw_if_ending_signal();
     // Only a read that waits shows the screen: whatever the user sees was drawn after the
     // keyboard was drained, so no key typed in answer to it is drained away.
@@ -171,12 +173,12 @@ std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     const std::optional<TerminalInput> input = next_input(wait ? read_wait_milliseconds : 0);
     throw_if_ending_signal();
     if (!input) {
-        return "";
+        return key::none;
     }
-    if (is_resize(*input)) {
+    if (input->kind == TerminalInput::Kind::resize) {
         repaint_needed_ = true;
         present(screen);
-        return "";
+        return key::none;
     }
     // Alt+key and the terminal's escape sequences arrive as Esc and the bytes behind it
     // within the escape delay; a lone Esc has nothing behind it.
@@ -186,9 +188,9 @@ std::string TerminalConsole::read_key(const ScreenModel& screen, bool wait) {
     put_back_.insert(put_back_.begin(), decoded.put_back.begin(), decoded.put_back.end());
     if (too_small_) {
         // The screen cannot be seen: its keys mean nothing yet, but Esc leaves.
-        return decoded.text == key::escape ? std::string(key::leave) : std::string();
+        return decoded.key == key::escape ? key::leave : key::none;
     }
-    return decoded.text;
+    return decoded.key;
 }
 
 void TerminalConsole::beep() {

@@ -32,7 +32,7 @@ class TerminalConsole : public ConsoleBackEnd {
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-    std::string read_key(const ScreenModel& screen, bool wait) override;
+    Key read_key(const ScreenModel& screen, bool wait) override;
     void beep() override;
     const Clock& clock() const override { return clock_; }
 

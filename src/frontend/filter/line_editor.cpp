@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 #include <utility>
 
 #include "console/output/utf8_text.hpp"
@@ -10,7 +11,6 @@ namespace ormalith {
 
 namespace {
 
-constexpr unsigned char escape = 0x1B;
 constexpr unsigned char ctrl_d = 0x04;
 constexpr unsigned char ctrl_h = 0x08;
 constexpr unsigned char ctrl_u = 0x15;
@@ -60,7 +60,7 @@ void LineEditor::start(std::size_t column, std::string& echo) {
     start_column_ = column % width_;
     wrap_waiting_ = false;
     byte_left_over_ = false;
-    state_ = State::typing;
+    escape_ = EscapeDecoder{};
     add_queued(echo);
 }
 
@@ -106,57 +106,9 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
     after_carriage_return_ = false;
     byte_left_over_ = false;
 
-    switch (state_) {
-        case State::after_escape:
-            // Esc and a key at once is a sequence of a special key or Alt+key, not the Esc key.
-            if (expected_sequence_length(byte) > 1) {
-                state_ = State::in_alt_character;
-                alt_character_bytes_left_ = expected_sequence_length(byte) - 1;
-                return EditResult::editing;
-            }
-            state_ = byte == '['      ? State::after_csi
-                     : byte == 'O'    ? State::after_ss3
-                     : byte == escape ? State::after_two_escapes
-                                      : State::typing;
-            return EditResult::editing;
-        case State::after_two_escapes:
-            // Alt with a special key, as PuTTY and rxvt send it: Esc and the key's sequence.
-            if (byte == '[' || byte == 'O') {
-                state_ = byte == '[' ? State::after_csi : State::after_ss3;
-                return EditResult::editing;
-            }
-            state_ = State::typing;  // Alt+Esc, ignored; the byte is typed
-            break;
-        case State::in_alt_character:
-            if (is_continuation(byte)) {
-                if (--alt_character_bytes_left_ == 0) {
-                    state_ = State::typing;
-                }
-                return EditResult::editing;
-            }
-            state_ = State::typing;  // a broken character: the byte is typed
-            break;
-        case State::after_csi:
-            if (byte == '[') {
-                state_ = State::after_ss3;  // the Linux console's F1 to F5: Esc [ [ and a letter
-                return EditResult::editing;
-            }
-            state_ = byte >= 0x40 && byte <= 0x7E ? State::typing : State::in_sequence;
-            return EditResult::editing;
-        case State::in_sequence:
-            if (byte >= 0x40 && byte <= 0x7E) {
-                state_ = State::typing;
-            }
-            return EditResult::editing;
-        case State::after_ss3:
-            // One byte ends it; the modifier digits some terminals put before it (Konsole's
-            // Shift+F1 is Esc O 2 P) do not.
-            if (byte < 0x30 || byte > 0x3F) {
-                state_ = State::typing;
-            }
-            return EditResult::editing;
-        case State::typing:
-            break;
+    if (escape_.active()) {
+        const std::optional<DecodedKey> decoded = escape_.take(TerminalInput::byte(byte));
+        return decoded ? take_escaped_key(*decoded, echo) : EditResult::editing;
     }
 
     if (!pending_.empty() && !is_continuation(byte)) {
@@ -181,8 +133,8 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
         case ctrl_h:
             delete_last_character(echo);
             return EditResult::editing;
-        case escape:
-            state_ = State::after_escape;
+        case 0x1B:  // Esc
+            escape_.start();
             return EditResult::editing;
         case ctrl_u:
             clear_line(echo);
@@ -205,11 +157,32 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
 }
 
 void LineEditor::take_lone_escape(std::string& echo) {
-    const bool lone_escape = state_ == State::after_escape;
-    state_ = State::typing;
-    if (lone_escape) {
-        clear_line(echo);
+    if (escape_.active()) {
+        // What a pause puts back is the second Esc of two, which waits in turn.
+        take_escaped_key(escape_.end_of_burst(), echo);
     }
+}
+
+EditResult LineEditor::take_escaped_key(const DecodedKey& decoded, std::string& echo) {
+    EditResult result = EditResult::editing;
+    switch (decoded.key.name()) {
+        case Key::Name::escape:
+            clear_line(echo);
+            break;
+        case Key::Name::enter:
+            return EditResult::line_done;
+        case Key::Name::character:
+            // The keypad's digits and minus: no sequence names any other character.
+            take_text_byte(static_cast<unsigned char>(decoded.key.code()));
+            return add_queued(echo) ? EditResult::editing : EditResult::line_full;
+        default:
+            break;  // no key of the line's editing
+    }
+    // Read past the key: the bytes of the next keys (a key with a meaning here has none).
+    for (const TerminalInput input : decoded.put_back) {
+        result = take(static_cast<unsigned char>(input.code), echo);
+    }
+    return result;
 }
 
 void LineEditor::take_text_byte(unsigned char byte) {

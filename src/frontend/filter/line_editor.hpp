@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/screen/key_decoder.hpp"
 #include "frontend/filter/echo_capabilities.hpp"
 
 namespace ormalith {
@@ -27,9 +28,11 @@ enum class EditResult {
 // next multiple of 8 (not beyond the line's last character). Backspace (DEL or Ctrl+H) deletes
 // the last character, Esc or Ctrl+U clears the line, Ctrl+D on an empty line ends the input,
 // CR or LF (CR LF counts once) completes the line without moving the cursor, so that what
-// follows stands on the same line. Escape sequences of other keys (arrows, function keys) and
-// Alt+key are ignored, and so are other control characters. A line holds at most 255
-// characters, as a line read from a file does: the 256th begins the next line.
+// follows stands on the same line. Escape sequences are read as the calculator reads them
+// (EscapeDecoder): the keypad's Enter, digits and minus in application mode act as those keys,
+// other keys (arrows, function keys) and Alt+key are ignored, and so are other control
+// characters. A line holds at most 255 characters, as a line read from a file does: the 256th
+// begins the next line.
 //
 // The echo follows the cursor over the rows of a window of the given width that wraps, each
 // character taking the columns it takes on the screen (two for an emoji or an East Asian wide
@@ -54,7 +57,7 @@ class LineEditor {
 
     // An Esc, or the start of an escape sequence, has come with nothing after it yet: if
     // nothing follows soon, it was the Esc key, or a sequence that ends there.
-    bool escape_waiting() const { return state_ != State::typing; }
+    bool escape_waiting() const { return escape_.active(); }
     // Nothing followed: a lone Esc clears the line; a sequence cut short is over, and the next
     // byte is typed.
     void take_lone_escape(std::string& echo);
@@ -78,19 +81,8 @@ class LineEditor {
     Place place_after(std::size_t count) const;
 
   private:
-    // after_csi: just after Esc [, where a second [ starts a Linux console function key (one
-    // more byte); after_two_escapes: Esc Esc, Alt with Esc or with a special key's sequence;
-    // in_alt_character: the rest of a UTF-8 character typed with Alt.
-    enum class State {
-        typing,
-        after_escape,
-        after_two_escapes,
-        after_csi,
-        in_sequence,
-        after_ss3,
-        in_alt_character
-    };
-
+    // The key of an escape sequence, then the bytes read past it.
+    EditResult take_escaped_key(const DecodedKey& decoded, std::string& echo);
     void take_text_byte(unsigned char byte);
     void queue_pending_as_single_bytes();
     // Adds the queued characters while the line has room; false when some are left.
@@ -121,8 +113,7 @@ class LineEditor {
     bool wrap_waiting_ = false;  // the cursor sits on a row's last column, just written
     bool after_carriage_return_ = false;
     bool byte_left_over_ = false;
-    State state_ = State::typing;
-    std::size_t alt_character_bytes_left_ = 0;  // in_alt_character
+    EscapeDecoder escape_;
 };
 
 }  // namespace ormalith

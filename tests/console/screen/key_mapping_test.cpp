@@ -3,73 +3,86 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
-#include "console/screen/key_text.hpp"
+#include <vector>
+
+#include "console/screen/key.hpp"
+#include "support/key_names.hpp"
 
 namespace ormalith {
 namespace {
 
-TEST(KeyMapping, TerminalInputsBecomeKeyTexts) {
+TEST(KeyMapping, TerminalInputsBecomeKeys) {
     struct Case {
         TerminalInput input;
-        std::string_view text;
+        Key key;
     };
     const Case cases[] = {
-        {{true, KEY_UP}, key::up_arrow},
-        {{true, KEY_DOWN}, key::down_arrow},
-        {{true, KEY_F(8)}, key::f8},
-        {{true, KEY_F(10)}, key::f10},
-        {{true, KEY_ENTER}, key::enter},
-        {{false, '\r'}, key::enter},
-        {{false, '\n'}, key::enter},
-        {{true, KEY_BACKSPACE}, key::backspace},
-        {{false, 127}, key::backspace},
-        {{false, 8}, key::backspace},
-        {{false, 27}, key::escape},
-        {{false, '7'}, "7"},
-        {{false, '-'}, "-"},
-        {{false, 'b'}, "b"},
-        {{true, KEY_F(1)}, key::unknown},
-        {{false, 0xE9}, "\u00E9"},
+        {TerminalInput::key_code(KEY_UP), key::up_arrow},
+        {TerminalInput::key_code(KEY_DOWN), key::down_arrow},
+        {TerminalInput::key_code(KEY_F(8)), key::f8},
+        {TerminalInput::key_code(KEY_F(10)), key::f10},
+        {TerminalInput::key_code(KEY_ENTER), key::enter},
+        {TerminalInput::character('\r'), key::enter},
+        {TerminalInput::character('\n'), key::enter},
+        {TerminalInput::key_code(KEY_BACKSPACE), key::backspace},
+        {TerminalInput::character(127), key::backspace},
+        {TerminalInput::character(8), key::backspace},
+        {TerminalInput::character(27), key::escape},
+        {TerminalInput::character('7'), Key::character('7')},
+        {TerminalInput::character('-'), Key::character('-')},
+        {TerminalInput::character('b'), Key::character('b')},
+        {TerminalInput::key_code(KEY_F(1)), key::unknown},
+        {TerminalInput::character(0xE9), Key::character(0xE9)},
+        {TerminalInput::resize(), key::none},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(key_text_from_terminal(c.input), c.text) << c.input.code;
+        EXPECT_EQ(key_from_terminal(c.input), c.key) << c.input.code;
     }
 }
 
 TEST(KeyMapping, EscapeAndAKeyIsAlt) {
     struct Case {
         TerminalInput following;
-        std::optional<std::string_view> text;
+        std::optional<Key> key;
     };
     const Case cases[] = {
-        {{false, 'c'}, key::alt_c},     {{false, 'C'}, key::alt_c},   {{false, 'm'}, key::alt_m},
-        {{false, 'M'}, key::alt_m},     {{false, '1'}, key::alt_1},   {{false, '2'}, key::alt_2},
-        {{false, '0'}, key::alt_0},     {{false, 'x'}, std::nullopt}, {{false, 27}, std::nullopt},
-        {{true, KEY_UP}, std::nullopt},
+        {TerminalInput::character('c'), key::alt_c},
+        {TerminalInput::character('C'), key::alt_c},
+        {TerminalInput::character('m'), key::alt_m},
+        {TerminalInput::character('M'), key::alt_m},
+        {TerminalInput::character('1'), key::alt_1},
+        {TerminalInput::character('2'), key::alt_2},
+        {TerminalInput::character('0'), key::alt_0},
+        {TerminalInput::byte('c'), key::alt_c},
+        {TerminalInput::character('x'), std::nullopt},
+        {TerminalInput::character(27), std::nullopt},
+        {TerminalInput::key_code(KEY_UP), std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> text = alt_key_text(c.following);
-        ASSERT_EQ(text.has_value(), c.text.has_value()) << c.following.code;
-        if (text) {
-            EXPECT_EQ(*text, *c.text);
-        }
+        EXPECT_EQ(alt_key(c.following), c.key) << c.following.code;
     }
 }
 
-TEST(KeyMapping, ExtendedKeyTextsAreCodeZeroAndTheScanCode) {
-    const std::pair<std::string_view, int> scan_codes[] = {
-        {key::up_arrow, 72}, {key::down_arrow, 80}, {key::f8, 66},
-        {key::f10, 68},      {key::alt_c, 46},      {key::alt_m, 50},
-        {key::alt_1, 120},   {key::alt_2, 121},     {key::alt_0, 129},
-    };
-    for (const auto& [text, scan_code] : scan_codes) {
-        ASSERT_EQ(text.size(), 2u);
-        EXPECT_EQ(text[0], '\0');
-        EXPECT_EQ(static_cast<unsigned char>(text[1]), scan_code);
+// Every key is told from every other, and the ordinary keys by their characters.
+TEST(KeyMapping, KeysAreToldApart) {
+    std::vector<Key> keys;
+    for (int name = 0; name <= static_cast<int>(Key::Name::leave); ++name) {
+        if (static_cast<Key::Name>(name) != Key::Name::character) {
+            keys.emplace_back(static_cast<Key::Name>(name));
+        }
     }
-    EXPECT_EQ(key::enter, "\r");
-    EXPECT_EQ(key::escape, "\x1b");
-    EXPECT_EQ(key::backspace, "\b");
+    for (const char32_t character : {U'\0', U'\r', U'\x1b', U'1', U'\U0001F600'}) {
+        keys.push_back(Key::character(character));
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = 0; j < keys.size(); ++j) {
+            EXPECT_EQ(keys[i] == keys[j], i == j) << key_name(keys[i]) << ", " << key_name(keys[j]);
+        }
+    }
+    EXPECT_TRUE(key::none.empty());
+    EXPECT_FALSE(Key::character(0).empty()) << "a NUL typed is a key";
+    EXPECT_TRUE(Key::character('7').is_digit());
+    EXPECT_FALSE(Key::character('a').is_digit());
 }
 
 }  // namespace

@@ -147,10 +147,12 @@ std::vector<EditorCase> editor_cases() {
         // rxvt's Shift+F3 ends in "$", which is no final byte: the pause after it ends it.
         {"a_sequence_cut_short_by_a_pause_keeps_the_line_and_the_next_key", "ab\x1b[25$!c\r",
          EditResult::line_done, "abc", "abc"},
-        {"alt_esc_is_ignored",
+        // Esc Esc is two Escs, as in the calculator: the first clears the line, the second goes
+        // with the key behind it as Alt+key.
+        {"esc_esc_and_a_key_is_esc_then_alt_with_the_key",
          "a\x1b\x1b"
          "b\r",
-         EditResult::line_done, "ab", "ab"},
+         EditResult::line_done, "", "a" + left + clear_row},
         {"ctrl_d_on_empty_line_ends_the_input", "\x04", EditResult::input_ended, "", ""},
         {"ctrl_d_inside_a_line_is_ignored",
          "a\x04"
