@@ -1,0 +1,157 @@
+#include <ormalith/weekly_portion.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <ormalith/events.hpp>
+#include <ormalith/hebrew.hpp>
+
+#include "holidays/events/gregorian_day.hpp"
+
+namespace ormalith {
+namespace {
+
+std::string portion_text(DayNumber day, Schedule schedule) {
+    const auto portion = weekly_portion(day, schedule);
+    return portion ? portion->id_text() : "";
+}
+
+struct ShabbatCase {
+    const char* why;
+    GregorianDay shabbat;
+    const char* diaspora;
+    const char* israel;
+};
+
+void PrintTo(const ShabbatCase& c, std::ostream* os) {
+    *os << c.why;
+}
+
+class WeeklyPortionTest : public ::testing::TestWithParam<ShabbatCase> {};
+
+TEST_P(WeeklyPortionTest, ReadsThePublishedPortion) {
+    const ShabbatCase& c = GetParam();
+    EXPECT_EQ(portion_text(c.shabbat.day_number(), Schedule::diaspora), c.diaspora);
+    EXPECT_EQ(portion_text(c.shabbat.day_number(), Schedule::israel), c.israel);
+}
+
+// Shabbatot of published calendars: each joined pair, joined and apart, and the years in
+// which Israel reads a week ahead of the diaspora.
+INSTANTIATE_TEST_SUITE_P(
+    Joins, WeeklyPortionTest,
+    ::testing::Values(
+        ShabbatCase{"common year, joined", {2026, 3, 14}, "vayakhel-pekudei", "vayakhel-pekudei"},
+        ShabbatCase{"full common year from Thursday, apart", {2025, 3, 22}, "vayakhel", "vayakhel"},
+        ShabbatCase{"leap year, apart", {2024, 3, 16}, "pekudei", "pekudei"},
+        ShabbatCase{"common year", {2026, 4, 18}, "tazria-metzora", "tazria-metzora"},
+        ShabbatCase{"leap year", {2024, 4, 20}, "metzora", "metzora"},
+        ShabbatCase{"common year", {2025, 5, 10}, "achrei_mot-kedoshim", "achrei_mot-kedoshim"},
+        ShabbatCase{"leap year", {2024, 5, 4}, "achrei_mot", "achrei_mot"},
+        ShabbatCase{"common year", {2026, 5, 9}, "behar-bechukotai", "behar-bechukotai"},
+        ShabbatCase{"leap year", {2027, 5, 22}, "behar", "behar"},
+        ShabbatCase{"second day of Shavuot on Shabbat", {2027, 7, 17}, "chukat-balak", "balak"},
+        ShabbatCase{"Israel a week ahead", {2027, 7, 10}, "korach", "chukat"},
+        ShabbatCase{"common year", {2027, 7, 31}, "matot-masei", "matot-masei"},
+        ShabbatCase{"eighth day of Pesach on Shabbat", {2022, 7, 30}, "matot-masei", "masei"},
+        ShabbatCase{"Israel reads on the eighth day", {2022, 4, 23}, "", "achrei_mot"},
+        ShabbatCase{"the diaspora catches up", {2022, 8, 6}, "devarim", "devarim"},
+        ShabbatCase{
+            "common year, Pesach on Shabbat", {1991, 5, 11}, "behar-bechukotai", "bechukotai"},
+        ShabbatCase{"both read Bamidbar before Shavuot", {1991, 5, 18}, "bamidbar", "bamidbar"},
+        ShabbatCase{"Rosh Hashana next on a Thursday",
+                    {2024, 9, 28},
+                    "nitzavim-vayeilech",
+                    "nitzavim-vayeilech"},
+        ShabbatCase{"Rosh Hashana next on a Tuesday", {2025, 9, 20}, "nitzavim", "nitzavim"},
+        ShabbatCase{"Vayeilech on Shabbat Shuva", {2025, 9, 27}, "vayeilech", "vayeilech"},
+        ShabbatCase{"Ha'Azinu after Yom Kippur", {2025, 10, 4}, "haazinu", "haazinu"},
+        ShabbatCase{"Bereshit after Simchat Torah", {2025, 10, 18}, "bereshit", "bereshit"}));
+
+INSTANTIATE_TEST_SUITE_P(NoPortion, WeeklyPortionTest,
+                         ::testing::Values(ShabbatCase{"Rosh Hashana", {2026, 9, 12}, "", ""},
+                                           ShabbatCase{"Yom Kippur", {2024, 10, 12}, "", ""},
+                                           ShabbatCase{"Chol HaMoed Pesach", {2026, 4, 4}, "", ""},
+                                           ShabbatCase{
+                                               "Chol HaMoed Sukkot", {2025, 10, 11}, "", ""},
+                                           ShabbatCase{"a Monday", {2026, 9, 14}, "", ""}));
+
+TEST(WeeklyPortionTexts, JoinedNamesAndTheIdsInTheirOrder) {
+    const WeeklyPortion joined{Parasha::vayakhel, true};
+    EXPECT_EQ(joined.second(), Parasha::pekudei);
+    EXPECT_EQ(joined.id_text(), "vayakhel-pekudei");
+    EXPECT_EQ(joined.name(), "Vayakhel-Pekudei");
+    EXPECT_EQ(joined.hebrew_name(), "ויקהל־פקודי");
+    EXPECT_EQ((WeeklyPortion{Parasha::lech_lecha, false}.hebrew_name()), "לך לך");
+    std::string ids;
+    for (std::int32_t i = 0; i < parasha_count; ++i) {
+        ids += std::string(parasha_id_text(static_cast<Parasha>(i))) + " ";
+    }
+    EXPECT_EQ(ids,
+              "bereshit noach lech_lecha vayera chayei_sara toldot vayetzei vayishlach vayeshev "
+              "miketz vayigash vayechi shemot vaera bo beshalach yitro mishpatim terumah "
+              "tetzaveh ki_tisa vayakhel pekudei vayikra tzav shmini tazria metzora achrei_mot "
+              "kedoshim emor behar bechukotai bamidbar nasso behaalotcha shlach korach chukat "
+              "balak pinchas matot masei devarim vaetchanan eikev reeh shoftim ki_teitzei "
+              "ki_tavo nitzavim vayeilech haazinu vezot_haberakhah ");
+}
+
+bool is_festival(DayNumber day, Schedule schedule) {
+    for (const EventId id : events_of_day(day, schedule)) {
+        const EventCategory category = event_category(id, schedule);
+        if (category == EventCategory::yom_tov || category == EventCategory::chol_hamoed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Over every year: each Shabbat has a portion or is a festival day, never both; the portions
+// run from Bereshit to Ha'Azinu and round again, none left out, none twice, only the seven
+// pairs joined, Bereshit in Tishri or Cheshvan, never Vezot HaBerakhah.
+TEST(WeeklyPortionWalk, EveryCycleReadsTheFiftyThreePortionsInOrder) {
+    const std::int32_t shabbat_portions = static_cast<std::int32_t>(Parasha::haazinu) + 1;
+    const std::vector<Parasha> pairs = {Parasha::vayakhel, Parasha::tazria, Parasha::achrei_mot,
+                                        Parasha::behar,    Parasha::chukat, Parasha::matot,
+                                        Parasha::nitzavim};
+    for (const Schedule schedule : {Schedule::diaspora, Schedule::israel}) {
+        const DayNumber last = first_day_of_hebrew_year(13761) - 1;
+        DayNumber shabbat = 1 + (6 - weekday_of(1));
+        std::int32_t expected = -1;  // the portion the next reading must begin with
+        std::int32_t cycles = 0;
+        for (; shabbat <= last; shabbat += 7) {
+            const auto portion = weekly_portion(shabbat, schedule);
+            ASSERT_NE(portion.has_value(), is_festival(shabbat, schedule)) << shabbat;
+            if (!portion) {
+                continue;
+            }
+            const auto first = static_cast<std::int32_t>(portion->first);
+            ASSERT_LT(first, shabbat_portions) << shabbat;
+            if (expected >= 0) {
+                ASSERT_EQ(first, expected) << shabbat;
+            }
+            if (portion->joined) {
+                ASSERT_NE(std::find(pairs.begin(), pairs.end(), portion->first), pairs.end());
+            }
+            if (portion->first == Parasha::bereshit) {
+                const std::int32_t month = hebrew_from_day_number(shabbat).month;
+                ASSERT_TRUE(month == 7 || month == 8) << shabbat;
+                ++cycles;
+            }
+            expected = (static_cast<std::int32_t>(portion->second()) + 1) % shabbat_portions;
+        }
+        EXPECT_EQ(cycles, 13760 - 3761);
+    }
+}
+
+TEST(WeeklyPortion, NothingOutsideTheYearsAnswered) {
+    const DayNumber after_last = first_day_of_hebrew_year(13761);
+    const DayNumber shabbat_after = after_last + (6 - weekday_of(after_last));
+    EXPECT_FALSE(weekly_portion(shabbat_after, Schedule::diaspora));
+    EXPECT_FALSE(weekly_portion(-1, Schedule::israel));  // a Saturday before day 1
+}
+
+}  // namespace
+}  // namespace ormalith
