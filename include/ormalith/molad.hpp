@@ -1,5 +1,9 @@
 #pragma once
 
+/// \file
+/// The molad of each Hebrew month.
+
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -8,39 +12,42 @@
 
 namespace ormalith {
 
-// The molad, the mean conjunction that the fixed calendar reckons each month from, as it is
-// announced in synagogue: in Jerusalem mean time (local mean solar time of Jerusalem, not Israel
-// Standard Time), told on the civil clock, with the civil day running from midnight. A molad
-// reckoned at 5 hours 204 parts into a Hebrew day, whose hours run from 6 PM of the evening
-// before, is therefore announced as 11:11 PM and 6 parts of the civil day before.
-//
-// A part (chelek) is 1/1080 of an hour, 1/18 of a minute: the time is hour, minute and parts
-// 0 to 17 beyond the minute.
+/// The molad, the mean conjunction that the fixed calendar reckons each month from, as it is
+/// announced in synagogue: in Jerusalem mean time (local mean solar time of Jerusalem, not Israel
+/// Standard Time), told on the civil clock, with the civil day running from midnight. A molad
+/// reckoned at 5 hours 204 parts into a Hebrew day, whose hours run from 6 PM of the evening
+/// before, is therefore announced as 11:11 PM and 6 parts of the civil day before.
+///
+/// A part (chelek) is 1/1080 of an hour, 1/18 of a minute: the time is hour, minute and parts
+/// 0 to 17 beyond the minute.
 struct Molad {
-    DayNumber day = 0;         // the civil day
-    std::int32_t weekday = 0;  // of that day: 0 = Sunday ... 6 = Saturday
-    std::int32_t hour = 0;     // 0 to 23, from midnight
-    std::int32_t minute = 0;   // 0 to 59
-    std::int32_t parts = 0;    // 0 to 17
+    DayNumber day = 0;         ///< the civil day
+    std::int32_t weekday = 0;  ///< of that day: 0 = Sunday ... 6 = Saturday
+    std::int32_t hour = 0;     ///< 0 to 23, from midnight
+    std::int32_t minute = 0;   ///< 0 to 59
+    std::int32_t parts = 0;    ///< 0 to 17
 
     friend constexpr bool operator==(const Molad&, const Molad&) = default;
 };
 
+/// The molad's arithmetic, in parts (1/1080 of an hour); molad() is its public face.
 namespace molad_reckoning {
 
+/// Parts in an hour and in a day.
 inline constexpr std::int64_t parts_per_hour = 1080;
+/// Parts in a day.
 inline constexpr std::int64_t parts_per_day = 24 * parts_per_hour;
-// The mean month: 29 days 12 hours 793 parts.
+/// The mean month: 29 days 12 hours 793 parts.
 inline constexpr std::int64_t parts_per_month = 29 * parts_per_day + 12 * parts_per_hour + 793;
-// The first molad, of Tishri of year 1: day 1 of the new-year day count, 5 hours 204 parts
-// after the Hebrew day began, the 6 PM that starts the civil day count 1 - 1 = 0 in six hours.
+/// Parts from the midnight that begins civil day count 0 to the first molad, of Tishri of year
+/// 1: it came 5 hours 204 parts into Hebrew day 1, which began at 6 PM of civil day 0.
 inline constexpr std::int64_t first_molad_civil_parts =
     parts_per_day + 5 * parts_per_hour + 204 - 6 * parts_per_hour;
-// Civil day count to day number: the new-year day count of 1 Tishri 5755, 2101605, is day
-// 728177.
+/// Civil day count to day number: the new-year day count of 1 Tishri 5755, 2101605, is day
+/// 728177.
 inline constexpr std::int64_t day_count_offset = 1373428;
 
-// Months from the molad of Tishri of year 1 to the molad of Tishri of the year.
+/// Months from the molad of Tishri of year 1 to the molad of Tishri of the year.
 constexpr std::int64_t months_before_year(std::int32_t year) {
     const std::int64_t elapsed = std::int64_t{year} - 1;
     const std::int64_t cycles = whole_quotient(elapsed, std::int64_t{19});
@@ -48,16 +55,21 @@ constexpr std::int64_t months_before_year(std::int32_t year) {
     return 235 * cycles + 12 * in_cycle + (7 * in_cycle + 1) / 19;
 }
 
-// Months from Tishri to the month within its year: Tishri 0 ... Adar (Adar-I) 5, Adar-II 6 in
-// a leap year, Nisan 6 or 7 ... Elul 11 or 12.
+/// Months from Tishri to the month within its year: Tishri 0 ... Adar (Adar-I) 5, Adar-II 6 in
+/// a leap year, Nisan 6 or 7 ... Elul 11 or 12.
 constexpr std::int32_t months_into_year(std::int32_t month, std::int32_t year) {
     return month >= 7 ? month - 7 : month + hebrew_months_in_year(year) - 7;
 }
 
-constexpr Molad molad_from_civil_parts(std::int64_t parts) {
-    const std::int64_t days = whole_quotient(parts, parts_per_day);
+/// The molad at so many parts after the midnight that begins civil day count 0; none when its
+/// day number would not fit 32 bits.
+constexpr std::optional<Molad> molad_from_civil_parts(std::int64_t parts) {
+    const std::int64_t days = whole_quotient(parts, parts_per_day) - day_count_offset;
+    if (days < INT32_MIN || days > INT32_MAX) {
+        return std::nullopt;
+    }
     const std::int64_t in_day = modulo(parts, parts_per_day);
-    const auto day = static_cast<DayNumber>(days - day_count_offset);
+    const auto day = static_cast<DayNumber>(days);
     const auto hour = static_cast<std::int32_t>(in_day / parts_per_hour);
     const auto in_hour = static_cast<std::int32_t>(in_day % parts_per_hour);
     return Molad{day, modulo(day, 7), hour, in_hour / 18, in_hour % 18};
@@ -65,10 +77,10 @@ constexpr Molad molad_from_civil_parts(std::int64_t parts) {
 
 }  // namespace molad_reckoning
 
-// The molad of a Hebrew month (numbered as everywhere in the library: Nisan 1 ... Elul 6,
-// Tishri 7 ... Adar or Adar-I 12, Adar-II 13); none for a month the year lacks (13 in a common
-// year, a number outside 1 to 13). Successive molads are 29 days 12 hours 793 parts apart.
-// Can be evaluated at compile time.
+/// The molad of a Hebrew month (numbered as everywhere in the library: Nisan 1 ... Elul 6,
+/// Tishri 7 ... Adar or Adar-I 12, Adar-II 13); none for a month the year lacks (13 in a common
+/// year, a number outside 1 to 13) and for a molad whose day number does not fit 32 bits.
+/// Successive molads are 29 days 12 hours 793 parts apart. Can be evaluated at compile time.
 constexpr std::optional<Molad> molad(std::int32_t month, std::int32_t year) {
     if (month < 1 || month > hebrew_months_in_year(year)) {
         return std::nullopt;

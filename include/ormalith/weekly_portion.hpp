@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// The weekly portion of the Torah read on each Shabbat.
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,9 +13,9 @@
 
 namespace ormalith {
 
-// The 54 portions of the Torah, in the order in which they are read from Bereshit after
-// Simchat Torah to Ha'Azinu in the autumn of the following year. Vezot HaBerakhah is read on
-// Simchat Torah and is never a Shabbat's portion.
+/// The 54 portions of the Torah, in the order in which they are read from Bereshit after
+/// Simchat Torah to Ha'Azinu in the autumn of the following year. Vezot HaBerakhah is read on
+/// Simchat Torah and is never a Shabbat's portion.
 enum class Parasha : std::uint8_t {
     bereshit,
     noach,
@@ -70,37 +73,39 @@ enum class Parasha : std::uint8_t {
     vezot_haberakhah,
 };
 
+/// The number of portions, 54.
 inline constexpr std::int32_t parasha_count =
     static_cast<std::int32_t>(Parasha::vezot_haberakhah) + 1;
 
-// "bereshit", "lech_lecha", "vezot_haberakhah".
+/// "bereshit", "lech_lecha", "vezot_haberakhah".
 std::string_view parasha_id_text(Parasha parasha);
-// "Lech-Lecha" and "לך לך" (UTF-8).
+/// "Lech-Lecha" and "לך לך" (UTF-8).
 std::string_view parasha_name(Parasha parasha);
 std::string_view parasha_hebrew_name(Parasha parasha);
 
-// The reading of one Shabbat: one portion, or two read together (the first and the one after
-// it: Vayakhel-Pekudei, Tazria-Metzora, Achrei Mot-Kedoshim, Behar-Bechukotai, Chukat-Balak,
-// Matot-Masei, Nitzavim-Vayeilech), as the year's number of free Shabbatot requires.
+/// The reading of one Shabbat: one portion, or two read together (the first and the one after
+/// it: Vayakhel-Pekudei, Tazria-Metzora, Achrei Mot-Kedoshim, Behar-Bechukotai, Chukat-Balak,
+/// Matot-Masei, Nitzavim-Vayeilech), as the year's number of free Shabbatot requires.
 struct WeeklyPortion {
-    Parasha first = Parasha::bereshit;
-    bool joined = false;
+    Parasha first = Parasha::bereshit;  ///< the portion, or the first of the two
+    bool joined = false;                ///< read with the portion after it
 
+    /// The portion after first when joined, else first itself.
     constexpr Parasha second() const {
         return joined ? static_cast<Parasha>(static_cast<std::uint8_t>(first) + 1) : first;
     }
-    // The ID: "vayakhel" or, joined, the two IDs with '-' between: "vayakhel-pekudei".
+    /// The ID: "vayakhel" or, joined, the two IDs with '-' between: "vayakhel-pekudei".
     std::string id_text() const;
-    // "Vayakhel-Pekudei" and "ויקהל־פקודי" (the Hebrew joined by a maqaf).
+    /// "Vayakhel-Pekudei" and "ויקהל־פקודי" (the Hebrew joined by a maqaf).
     std::string name() const;
     std::string hebrew_name() const;
 
     friend constexpr bool operator==(const WeeklyPortion&, const WeeklyPortion&) = default;
 };
 
-// The portion read on the day, a Shabbat; none on any other weekday, on a Shabbat that is a
-// festival day or a day of Chol HaMoed of the schedule (Rosh Hashana, Yom Kippur, Sukkot,
-// Shemini Atzeret, Pesach, Shavuot), and outside the Hebrew years 3761 to 13760.
+/// The portion read on the day, a Shabbat; none on any other weekday, on a Shabbat that is a
+/// festival day or a day of Chol HaMoed of the schedule (Rosh Hashana, Yom Kippur, Sukkot,
+/// Shemini Atzeret, Pesach, Shavuot), and outside the Hebrew years 3761 to 13760.
 std::optional<WeeklyPortion> weekly_portion(DayNumber day, Schedule schedule);
 
 }  // namespace ormalith

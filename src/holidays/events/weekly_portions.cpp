@@ -173,7 +173,12 @@ constexpr std::array<ScheduleReadings, events_detail::year_shape_count> make_rea
     return all;
 }
 
-constexpr std::array<ScheduleReadings, events_detail::year_shape_count> readings = make_readings();
+// Worked out once, on first use (at compile time it would pass some compilers' limits).
+const std::array<ScheduleReadings, events_detail::year_shape_count>& readings() {
+    static const std::array<ScheduleReadings, events_detail::year_shape_count> all =
+        make_readings();
+    return all;
+}
 
 }  // namespace
 
@@ -186,8 +191,9 @@ std::optional<WeeklyPortion> weekly_portion(DayNumber day, Schedule schedule) {
         events_detail::placed_year(hebrew_from_day_number(day).year);
     const YearFrame frame(year.shape);
     const auto place = static_cast<std::size_t>((day - year.first_day - frame.first_shabbat) / 7);
-    const std::uint8_t code =
-        readings[year.shape.index()].by_schedule[schedule == Schedule::israel ? 1 : 0].codes[place];
+    const std::uint8_t code = readings()[year.shape.index()]
+                                  .by_schedule[schedule == Schedule::israel ? 1 : 0]
+                                  .codes[place];
     if (code == no_portion) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "holidays/events/year_patterns.hpp"
 
+#include <algorithm>
+
 #include <ormalith/solar.hpp>
 
 namespace ormalith::events_detail {
@@ -123,49 +125,86 @@ constexpr YearPattern make_pattern(const YearShape& s, Schedule schedule) {
     p.add(EventId::shabbat_chazon, chazon);
     p.add(EventId::shabbat_nachamu, chazon + 7);
 
-    // By day, and within a day by EventId (insertion sort: it runs at compile time).
-    const auto before = [](const PatternEntry& a, const PatternEntry& b) {
-        return a.offset != b.offset ? a.offset < b.offset : a.id < b.id;
-    };
-    for (std::size_t i = 1; i < p.size; ++i) {
-        const PatternEntry entry = p.entries[i];
-        std::size_t j = i;
-        for (; j > 0 && before(entry, p.entries[j - 1]); --j) {
-            p.entries[j] = p.entries[j - 1];
-        }
-        p.entries[j] = entry;
-    }
+    // By day, and within a day by EventId.
+    std::sort(p.entries.begin(), p.entries.begin() + static_cast<std::ptrdiff_t>(p.size),
+              [](const PatternEntry& a, const PatternEntry& b) {
+                  return a.offset != b.offset ? a.offset < b.offset : a.id < b.id;
+              });
     return p;
 }
 
-using SchedulePatterns = std::array<YearPattern, 2>;
+// The modern days' offsets in a kind of year, Yom HaZikaron and Yom HaAtzma'ut both without and
+// with the move of an Iyar 5 on a Monday that is made from 2004 on.
+struct ModernOffsets {
+    std::int32_t shoah = 0;
+    std::int32_t independence = 0;
+    std::int32_t independence_from_2004 = 0;
+    std::int32_t yerushalayim = 0;
+    std::int32_t aliyah = 0;
+    std::int32_t sigd = 0;
+};
 
-constexpr std::array<SchedulePatterns, year_shape_count> make_patterns() {
-    std::array<SchedulePatterns, year_shape_count> patterns{};
-    for (std::size_t i = 0; i < year_shape_count; ++i) {
-        const YearShape shape = year_shape_of_index(i);
-        patterns[i] = {make_pattern(shape, Schedule::diaspora),
-                       make_pattern(shape, Schedule::israel)};
+constexpr ModernOffsets make_modern_offsets(const YearShape& s) {
+    ModernOffsets m;
+    m.shoah = s.offset(1, 27);
+    if (s.weekday(m.shoah) == 5) {
+        --m.shoah;
+    } else if (s.weekday(m.shoah) == 0) {
+        ++m.shoah;
     }
-    return patterns;
+    const std::int32_t iyar_5 = s.offset(2, 5);
+    m.independence = iyar_5;
+    if (s.weekday(iyar_5) == 5) {
+        m.independence = iyar_5 - 1;
+    } else if (s.weekday(iyar_5) == saturday) {
+        m.independence = iyar_5 - 2;
+    }
+    m.independence_from_2004 = s.weekday(iyar_5) == 1 ? iyar_5 + 1 : m.independence;
+    m.yerushalayim = s.offset(2, 28);
+    m.aliyah = s.offset(8, 7);
+    m.sigd = s.offset(8, 29);
+    return m;
 }
 
-constexpr std::array<SchedulePatterns, year_shape_count> patterns = make_patterns();
+struct ShapeTables {
+    std::array<YearPattern, 2> by_schedule{};
+    ModernOffsets modern{};
+};
 
-// The Gregorian years from which the modern days are kept.
-constexpr DayNumber from_gregorian_year(std::int32_t year) {
-    return day_number_from_gregorian(1, 1, year);
+// Worked out once, on first use. Not at compile time: that is more than some compilers'
+// limits on constant evaluation allow.
+const std::array<ShapeTables, year_shape_count>& shape_tables() {
+    static const std::array<ShapeTables, year_shape_count> tables = [] {
+        std::array<ShapeTables, year_shape_count> all{};
+        for (std::size_t i = 0; i < year_shape_count; ++i) {
+            const YearShape shape = year_shape_of_index(i);
+            all[i] = {
+                {make_pattern(shape, Schedule::diaspora), make_pattern(shape, Schedule::israel)},
+                make_modern_offsets(shape)};
+        }
+        return all;
+    }();
+    return tables;
 }
+
+// The first days of the Gregorian years from which the modern days are kept.
+constexpr DayNumber from_1949 = day_number_from_gregorian(1, 1, 1949);
+constexpr DayNumber from_1951 = day_number_from_gregorian(1, 1, 1951);
+constexpr DayNumber from_1968 = day_number_from_gregorian(1, 1, 1968);
+constexpr DayNumber from_2004 = day_number_from_gregorian(1, 1, 2004);
+constexpr DayNumber from_2008 = day_number_from_gregorian(1, 1, 2008);
+constexpr DayNumber from_2016 = day_number_from_gregorian(1, 1, 2016);
 
 }  // namespace
 
 std::span<const PatternEntry> year_pattern(const YearShape& shape, Schedule schedule) {
-    const YearPattern& pattern = patterns[shape.index()][schedule == Schedule::israel ? 1 : 0];
+    const YearPattern& pattern =
+        shape_tables()[shape.index()].by_schedule[schedule == Schedule::israel ? 1 : 0];
     return {pattern.entries.data(), pattern.size};
 }
 
 ModernDays modern_days(const PlacedYear& year) {
-    const YearShape& s = year.shape;
+    const ModernOffsets& m = shape_tables()[year.shape.index()].modern;
     ModernDays days;
     const auto add = [&](EventId id, std::int32_t offset, DayNumber first_day) {
         const DayNumber day = year.first_day + offset;
@@ -173,29 +212,15 @@ ModernDays modern_days(const PlacedYear& year) {
             days.events[days.size++] = Event{day, id};
         }
     };
-
-    std::int32_t shoah = s.offset(1, 27);
-    if (s.weekday(shoah) == 5) {
-        --shoah;
-    } else if (s.weekday(shoah) == 0) {
-        ++shoah;
-    }
-    add(EventId::yom_hashoah, shoah, from_gregorian_year(1951));
-
-    const std::int32_t iyar_5 = s.offset(2, 5);
-    std::int32_t independence = iyar_5;
-    if (s.weekday(iyar_5) == 5) {
-        independence = iyar_5 - 1;
-    } else if (s.weekday(iyar_5) == saturday) {
-        independence = iyar_5 - 2;
-    } else if (s.weekday(iyar_5) == 1 && year.first_day + iyar_5 >= from_gregorian_year(2004)) {
-        independence = iyar_5 + 1;
-    }
-    add(EventId::yom_hazikaron, independence - 1, from_gregorian_year(1949));
-    add(EventId::yom_haatzmaut, independence, from_gregorian_year(1949));
-    add(EventId::yom_yerushalayim, s.offset(2, 28), from_gregorian_year(1968));
-    add(EventId::yom_haaliyah, s.offset(8, 7), from_gregorian_year(2016));
-    add(EventId::sigd, s.offset(8, 29), from_gregorian_year(2008));
+    add(EventId::yom_hashoah, m.shoah, from_1951);
+    const std::int32_t independence = year.first_day + m.independence_from_2004 >= from_2004
+                                          ? m.independence_from_2004
+                                          : m.independence;
+    add(EventId::yom_hazikaron, independence - 1, from_1949);
+    add(EventId::yom_haatzmaut, independence, from_1949);
+    add(EventId::yom_yerushalayim, m.yerushalayim, from_1968);
+    add(EventId::yom_haaliyah, m.aliyah, from_2016);
+    add(EventId::sigd, m.sigd, from_2008);
     return days;
 }
 

@@ -67,6 +67,7 @@ TEST(MoladOfMonth, AsAnnounced) {
     EXPECT_EQ(*first, (Molad{first->day, 0, 23, 11, 6}));
     EXPECT_EQ(molad(13, 5786), std::nullopt);
     EXPECT_EQ(molad(0, 5786), std::nullopt);
+    EXPECT_EQ(molad(7, 6000000), std::nullopt);  // its day number is beyond 32 bits
 }
 
 std::int64_t parts_of(const Molad& m) {
