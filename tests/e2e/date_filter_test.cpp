@@ -2,18 +2,45 @@
 // standard output. Every expected output is written from the filter's rules by hand.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "frontend/filter/parallel_conversion.hpp"
 #include "support/run_binary.hpp"
 
 namespace {
 
 using ormalith::testing::run_ormalith;
 using ormalith::testing::run_shell;
+using ormalith::testing::shell_quoted;
+
+// A file that holds the given bytes while the object lives.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string& bytes) {
+        std::string pattern = ::testing::TempDir() + "ormalith-input-XXXXXX";
+        const int fd = ::mkstemp(pattern.data());
+        path_ = pattern;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 struct FilterCase {
     const char* name;
@@ -157,6 +184,32 @@ TEST_P(DateFilterOutput, IsByteExact) {
     const FilterCase& c = GetParam();
     const auto result = run_ormalith({c.command}, c.input);
     EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.exit_status, 0);
+}
+
+// The same lines at the end of a file large enough for the filter to convert it on several
+// threads (as many as there are processors), their input across the edge between two parts:
+// after lines without dates, the output is the same.
+TEST_P(DateFilterOutput, IsByteExactAtTheEndOfALargeFile) {
+    const FilterCase& c = GetParam();
+    const std::size_t part = ormalith::ParallelShape{}.part_size;
+    const std::size_t filler_bytes = 8 * part - c.input.size() / 2;
+    const std::string filler_line = "a line before 0123456789\n";
+    std::string input(filler_bytes % filler_line.size(), 'x');
+    std::string expected = input;
+    input += filler_line;
+    expected += filler_line.substr(0, filler_line.size() - 1) + crlf;
+    for (std::size_t i = 1; i < filler_bytes / filler_line.size(); ++i) {
+        input += filler_line;
+        expected += filler_line.substr(0, filler_line.size() - 1) + crlf;
+    }
+    const TemporaryFile file(input + c.input);
+    const auto result = run_shell(std::string(ORMALITH_BINARY) + " " + c.command + " < " +
+                                  shell_quoted(file.path()));
+    EXPECT_TRUE(result.output == expected + c.output)
+        << "the output differs; its end: "
+        << result.output.substr(std::min(result.output.size(), expected.size()));
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(result.exit_status, 0);
 }

@@ -1,8 +1,11 @@
 // The date filter on a whole input: the bytes go through run_date_filter from a file
 // descriptor, as in the program, with one of the command forms; the output is read back.
 //
-// Input: the first byte chooses the command form, the second the block sizes of a second read
-// of the same bytes through the line reader; the rest is standard input.
+// Input: the first byte chooses the command form (its upper bits the threads and the edge
+// search of a run on several threads), the second the block sizes of a second read of the
+// same bytes through the line reader (and the size of the parts); the rest is standard input.
+//
+// On several threads, the file cut into parts of a few bytes, the output is the same.
 //
 // The output is checked against a plain reading of the input, line by line: the line's own
 // text (tabs expanded, at most 255 characters a line) comes first, then "Redo from start" for a
@@ -16,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +40,9 @@
 #include "datetext/program/program_state.hpp"
 #include "frontend/filter/byte_source.hpp"
 #include "frontend/filter/date_filter.hpp"
+#include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "frontend/filter/parallel_conversion.hpp"
 #include "frontend/filter/reference_filter_line.hpp"
 #include "fuzz_input.hpp"
 #include "support/clocks.hpp"
@@ -263,6 +269,28 @@ std::string run_filter(std::string_view tail, std::string_view input, int& statu
     return sink.text();
 }
 
+// The same run on several threads, each converting parts of part_size bytes of the file.
+std::string run_filter_on_threads(std::string_view tail, std::string_view input,
+                                  const ParallelShape& shape) {
+    const int fd = memfd_create("standard input", 0);
+    ORMALITH_FUZZ_CHECK(fd >= 0);
+    ORMALITH_FUZZ_CHECK(::write(fd, input.data(), input.size()) ==
+                        static_cast<ssize_t>(input.size()));
+    ProgramState state;
+    const FilterOptions options = start_filter_options(state, tail);
+    StringSink sink;
+    StdoutPrinter printer(sink, false);
+    FdPositionedSource source(fd);
+    const std::optional<ParallelEnd> end =
+        convert_in_parallel(source, 0, state, options, printer, shape);
+    ORMALITH_FUZZ_CHECK(end.has_value());
+    if (*end == ParallelEnd::input_ended) {
+        printer.line_end();
+    }
+    ::close(fd);
+    return sink.text();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -293,6 +321,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int status = -1;
     const std::string output = run_filter(tail, input, status);
     ORMALITH_FUZZ_CHECK(status == 0);
+
+    ParallelShape shape;
+    shape.threads = 1 + (data[0] >> 4) % 4;
+    shape.edge_search = (data[0] >> 6) == 0 ? 3 : 1 << 16;
+    shape.part_size = 1 + data[1] % 61;
+    shape.block_size = block;
+    ORMALITH_FUZZ_CHECK(run_filter_on_threads(tail, input, shape) == output);
 
     const CalendarKind calendar = tail[1] == 'G'   ? CalendarKind::gregorian
                                   : tail[1] == 'J' ? CalendarKind::julian

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -42,6 +43,24 @@ class StringSource : public ByteSource {
     std::string text_;
     std::size_t chunk_;
     std::size_t position_ = 0;
+};
+
+// A text read at known offsets, by several threads at once.
+class StringPositionedSource : public PositionedSource {
+  public:
+    explicit StringPositionedSource(std::string text) : text_(std::move(text)) {}
+
+    std::size_t read_at(char* buffer, std::size_t size, std::uint64_t offset) override {
+        if (offset >= text_.size()) {
+            return 0;
+        }
+        const std::size_t count = std::min<std::size_t>(size, text_.size() - offset);
+        std::memcpy(buffer, text_.data() + offset, count);
+        return count;
+    }
+
+  private:
+    std::string text_;
 };
 
 }  // namespace ormalith

@@ -30,6 +30,21 @@ DescriptorWrite write_to_descriptor(int fd, std::string_view bytes,
     return {};
 }
 
+namespace {
+
+// Writes what the descriptor takes at once; the rest (full: EAGAIN, or failed) is dropped.
+void write_without_waiting(int fd, std::string_view bytes) noexcept {
+    const int flags = ::fcntl(fd, F_GETFL);
+    const bool made_non_blocking =
+        flags >= 0 && (flags & O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+    write_to_descriptor(fd, bytes);
+    if (made_non_blocking) {
+        ::fcntl(fd, F_SETFL, flags);
+    }
+}
+
+}  // namespace
+
 FdSink::FdSink(int fd, std::size_t capacity)
     : fd_(fd), capacity_(std::max<std::size_t>(capacity, 1)), buffer_(new char[capacity_]) {
     room_ = buffer_.get();
@@ -72,14 +87,23 @@ void FdSink::flush() {
     write_all(waiting);
 }
 
-void FdSink::write_all(std::string_view bytes) {
+void FdSink::write_whole(std::string_view bytes) {
+    flush();
+    write_all(bytes, true);
+}
+
+void FdSink::write_all(std::string_view bytes, bool whole) {
     const DescriptorWrite result =
         write_to_descriptor(fd_, bytes, [] { return ending_signal_received() != 0; });
     if (result.error != 0) {
         throw failure_from_errno(result.error, "write to standard output");
     }
     if (!result.unwritten.empty()) {
-        keep_unwritten(result.unwritten);
+        if (whole) {
+            write_without_waiting(fd_, result.unwritten);
+        } else {
+            keep_unwritten(result.unwritten);
+        }
         throw_if_ending_signal();
     }
 }
@@ -95,14 +119,7 @@ void FdSink::keep_unwritten(std::string_view bytes) noexcept {
 void FdSink::write_out_without_waiting() noexcept {
     const std::string_view waiting(buffer_.get(), static_cast<std::size_t>(room_ - buffer_.get()));
     room_ = buffer_.get();
-    const int flags = ::fcntl(fd_, F_GETFL);
-    const bool made_non_blocking =
-        flags >= 0 && (flags & O_NONBLOCK) == 0 && ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) == 0;
-    // Full (EAGAIN) or failed: the rest is dropped.
-    write_to_descriptor(fd_, waiting);
-    if (made_non_blocking) {
-        ::fcntl(fd_, F_SETFL, flags);
-    }
+    write_without_waiting(fd_, waiting);
 }
 
 }  // namespace ormalith

@@ -24,6 +24,13 @@ class ByteSink {
         }
     }
 
+    // Bytes of whole lines, the caller's until the call returns: written as write writes
+    // them, except that an ending signal that stops a write waiting for the destination still
+    // lets through what the destination takes of all of them at once (write keeps no more than
+    // its buffer holds), so that what goes out ends at a line end wherever the destination
+    // takes it all.
+    virtual void write_whole(std::string_view bytes) { write(bytes); }
+
     // The same as write. Bytes that fit in the free room of a buffering sink are copied there
     // at once: the filter writes several short pieces for every line, and they cost no call.
     void put(std::string_view bytes) {
@@ -80,12 +87,15 @@ class FdSink final : public ByteSink {
     FdSink& operator=(const FdSink&) = delete;
 
     void write(std::string_view bytes) override;
+    void write_whole(std::string_view bytes) override;
     void flush() override;
     void write_out_without_waiting() noexcept override;
 
   private:
     char* make_room(std::size_t size) override;
-    void write_all(std::string_view bytes);
+    // whole: what an ending signal leaves unwritten goes out as far as the destination takes
+    // it at once; otherwise as much of it as the buffer holds stays there.
+    void write_all(std::string_view bytes, bool whole = false);
     void keep_unwritten(std::string_view bytes) noexcept;
 
     int fd_;

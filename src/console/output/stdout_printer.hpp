@@ -73,6 +73,13 @@ class StdoutPrinter {
         column_ = column_after;
     }
 
+    // Whole lines of output built elsewhere (by the filter's threads), off a terminal: their
+    // bytes as they stand, and the column after them (see ByteSink::write_whole).
+    void write_lines(std::string_view bytes, std::size_t column_after) {
+        sink_.write_whole(bytes);
+        column_ = column_after;
+    }
+
     void flush() { sink_.flush(); }
     // What the output takes at once, before the program ends on a signal; never waits.
     void flush_without_waiting() noexcept { sink_.write_out_without_waiting(); }

@@ -31,4 +31,17 @@ std::size_t FdSource::read(char* buffer, std::size_t size) {
     }
 }
 
+std::size_t FdPositionedSource::read_at(char* buffer, std::size_t size, std::uint64_t offset) {
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        // The signals that end the program reach only the thread that writes the output.
+        if (errno != EINTR) {
+            throw failure_from_errno(errno, "read from standard input");
+        }
+    }
+}
+
 }  // namespace ormalith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,26 @@ class FdSource : public ByteSource {
   private:
     int fd_;
     std::function<void()> flush_before_waiting_;
+};
+
+// Input that can be read at any offset (a regular file), for readers that share it: each read
+// names its own offset, and none moves a position that the others see.
+class PositionedSource {
+  public:
+    virtual ~PositionedSource() = default;
+    // Reads up to size bytes from offset into buffer; 0 means the input ends at offset. A
+    // failure to read is a RuntimeFailure. Safe to call from several threads at once.
+    virtual std::size_t read_at(char* buffer, std::size_t size, std::uint64_t offset) = 0;
+};
+
+// Reads a file descriptor with pread. A file cut short while it is read just ends sooner.
+class FdPositionedSource final : public PositionedSource {
+  public:
+    explicit FdPositionedSource(int fd) : fd_(fd) {}
+    std::size_t read_at(char* buffer, std::size_t size, std::uint64_t offset) override;
+
+  private:
+    int fd_;
 };
 
 }  // namespace ormalith

@@ -1,7 +1,9 @@
 #include "frontend/filter/date_filter.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_editor.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "frontend/filter/parallel_conversion.hpp"
 #include "frontend/filter/typed_line_reader.hpp"
 #include "frontend/filter/typing_terminal.hpp"
 
@@ -85,10 +88,43 @@ RunEnd convert_stream(FilterLineCycle& cycle, Platform& platform) {
     }
 }
 
-int filter_stream(FilterLineCycle& cycle, Platform& platform) {
+// A large regular file, read at known offsets, converted on every processor the program may
+// run on; nothing where the input is no such file, or too small to gain, and for output to a
+// terminal, which shows each line as it comes.
+std::optional<ParallelEnd> convert_file_in_parallel(ProgramState& state,
+                                                    const FilterOptions& options,
+                                                    Platform& platform) {
+    struct stat status {};
+    if (platform.out.is_terminal() || ::fstat(platform.input_fd, &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    // The input starts where standard input stands: (read l; ormalith /g) < f.
+    const off_t offset = ::lseek(platform.input_fd, 0, SEEK_CUR);
+    if (offset < 0 || status.st_size <= offset) {
+        return std::nullopt;
+    }
+    const ParallelShape shape = parallel_shape_for(
+        static_cast<std::uint64_t>(status.st_size - offset), processors_to_run_on());
+    if (shape.threads == 0) {
+        return std::nullopt;
+    }
+    FdPositionedSource input(platform.input_fd);
+    return convert_in_parallel(input, static_cast<std::uint64_t>(offset), state, options,
+                               platform.out, shape);
+}
+
+int filter_stream(FilterLineCycle& cycle, ProgramState& state, const FilterOptions& options,
+                  Platform& platform) {
     EndingSignalWatch watch;
     try {
         try {
+            if (const auto end = convert_file_in_parallel(state, options, platform)) {
+                platform.out.flush();
+                return status_at(
+                    *end == ParallelEnd::run_ended ? RunEnd::empty_line : RunEnd::input_ended,
+                    platform.out);
+            }
             return status_at(convert_stream(cycle, platform), platform.out);
         } catch (const RuntimeFailure& failure) {
             return filter_error_exit(failure, platform.out);
@@ -170,7 +206,7 @@ int run_date_filter(ProgramState& state, Platform& platform) {
                 return status_at(*typed_end, platform.out);
             }
         }
-        return filter_stream(cycle, platform);
+        return filter_stream(cycle, state, options, platform);
     } catch (const RuntimeFailure& failure) {
         return filter_error_exit(failure, platform.out);
     }

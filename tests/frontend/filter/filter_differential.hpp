@@ -4,10 +4,12 @@
 // (FilterLineCycle::convert_next_line, lines taken in place where they can be and converted in
 // one pass), or line by line through the reference (reference_filter::LineCycle), which does
 // every step as the filter's rules say it. Both must write the same bytes and end the same way,
-// wherever the input's blocks end.
+// wherever the input's blocks end. And on several threads, a part of the input each
+// (convert_in_parallel), which must write what the one thread writes wherever the parts meet.
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "frontend/filter/kernels/line_kernel.hpp"
 #include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "frontend/filter/parallel_conversion.hpp"
 #include "reference_filter_line.hpp"
 #include "support/string_streams.hpp"
 
@@ -120,6 +123,34 @@ inline std::string filter_output(std::string input, const RunShape& shape, Way w
         ending = "failure " + std::to_string(failure.number());
     }
     return output.text() + "[" + ending + "]";
+}
+
+// The filter's run on several threads (convert_in_parallel) over an input read at known
+// offsets, from offset start on: the output, then how the run ended, as filter_output gives
+// them for the program's one thread.
+inline std::string parallel_output(PositionedSource& input, std::string_view tail,
+                                   const ParallelShape& shape, std::uint64_t start = 0) {
+    ProgramState state;
+    FilterOptions options = start_filter_options(state, tail);
+    StringSink sink;
+    StdoutPrinter out(sink, false);
+    std::string ending;
+    try {
+        const std::optional<ParallelEnd> end =
+            convert_in_parallel(input, start, state, options, out, shape);
+        ending = !end                               ? "no thread"
+                 : *end == ParallelEnd::input_ended ? "input ended"
+                                                    : "run ended";
+    } catch (const RuntimeFailure& failure) {
+        ending = "failure " + std::to_string(failure.number());
+    }
+    return sink.text() + "[" + ending + "]";
+}
+
+inline std::string parallel_output(std::string input, std::string_view tail,
+                                   const ParallelShape& shape) {
+    StringPositionedSource source(std::move(input));
+    return parallel_output(source, tail, shape);
 }
 
 // Lines typed at the terminal that also shows the output, which the line editor has echoed

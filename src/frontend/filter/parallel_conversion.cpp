@@ -1,0 +1,447 @@
+#include "frontend/filter/parallel_conversion.hpp"
+
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "console/output/byte_sink.hpp"
+#include "console/output/stdout_printer.hpp"
+#include "console/system/ending_signals.hpp"
+#include "frontend/filter/byte_source.hpp"
+#include "frontend/filter/filter_line.hpp"
+#include "frontend/filter/line_reader.hpp"
+
+namespace ormalith {
+
+std::size_t processors_to_run_on() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    }
+    // More processors than the set holds: as many as the machine has.
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+ParallelShape parallel_shape_for(std::uint64_t bytes_left, std::size_t processors) {
+    ParallelShape shape;
+    // Below a few parts, starting the threads costs about what they save.
+    constexpr std::uint64_t parts_to_gain = 8;
+    // A part's output buffer and a line reader's block for each: at most about 26 MiB on any
+    // machine.
+    constexpr std::size_t most_threads = 24;
+    if (processors < 2 || bytes_left < parts_to_gain * shape.part_size) {
+        shape.threads = 0;
+        return shape;
+    }
+    shape.threads = std::min(processors, most_threads);
+    return shape;
+}
+
+namespace {
+
+// Where a part's edge near `nominal` lies in the input: right after the first line end at or
+// after it (a CR followed by a LF is one line end), or nowhere within the search (a long line:
+// the part before goes on to the next edge, the part after is empty), or at the end of the
+// input (the part before reads to the end, the part after is empty and ends the input). Both
+// parts that meet at an edge find it on their own, from the same bytes, and so agree.
+struct Edge {
+    enum class Kind { line_start, inside_line, input_end };
+    Kind kind;
+    std::uint64_t offset = 0;  // line_start: the first byte after the line end
+};
+
+Edge edge_at(PositionedSource& input, std::uint64_t nominal, std::size_t search) {
+    char piece[4096];
+    std::uint64_t at = nominal;
+    const std::uint64_t limit = nominal + search;
+    while (at < limit) {
+        const auto size =
+            static_cast<std::size_t>(std::min<std::uint64_t>(sizeof piece, limit - at));
+        const std::size_t got = input.read_at(piece, size, at);
+        if (got == 0) {
+            return {Edge::Kind::input_end, at};
+        }
+        const char* const end = piece + got;
+        const char* const line_end = std::find_if(static_cast<const char*>(piece), end,
+                                                  [](char c) { return c == '\r' || c == '\n'; });
+        if (line_end == end) {
+            at += got;
+            continue;
+        }
+        const std::uint64_t after = at + static_cast<std::uint64_t>(line_end - piece) + 1;
+        if (*line_end == '\n') {
+            return {Edge::Kind::line_start, after};
+        }
+        // A CR: a LF right after it belongs to the same line end.
+        char next = 0;
+        if (line_end + 1 < end) {
+            next = line_end[1];
+        } else if (input.read_at(&next, 1, after) == 0) {
+            // The input ends (for now) right after the CR: whether a LF follows is for the part
+            // before to see, which reads to the end.
+            return {Edge::Kind::input_end, after};
+        }
+        return {Edge::Kind::line_start, next == '\n' ? after + 1 : after};
+    }
+    return {Edge::Kind::inside_line, at};
+}
+
+// The bytes of one part for its line reader: from its first line on, up to the edge where the
+// next part begins (found when the reading gets there), or to the end of the input.
+class PartSource final : public ByteSource {
+  public:
+    PartSource(PositionedSource& input, std::uint64_t begin, std::uint64_t next_edge,
+               const ParallelShape& shape)
+        : input_(input), shape_(shape), at_(begin), next_edge_(next_edge) {}
+
+    std::size_t read(char* buffer, std::size_t size) override {
+        while (!end_known_ && next_edge_ <= at_) {
+            const Edge edge = edge_at(input_, next_edge_, shape_.edge_search);
+            if (edge.kind == Edge::Kind::inside_line) {
+                next_edge_ += shape_.part_size;
+                continue;
+            }
+            end_known_ = true;
+            end_ = edge.kind == Edge::Kind::line_start ? std::max(edge.offset, at_)
+                                                       : std::numeric_limits<std::uint64_t>::max();
+        }
+        const std::uint64_t limit = end_known_ ? end_ : next_edge_;
+        if (at_ == limit || input_ended_) {
+            return 0;
+        }
+        const std::size_t got = input_.read_at(
+            buffer, static_cast<std::size_t>(std::min<std::uint64_t>(size, limit - at_)), at_);
+        input_ended_ = got == 0;
+        at_ += got;
+        return got;
+    }
+
+    // The reading met the end of the input (and not only the part's edge).
+    bool met_input_end() const { return input_ended_; }
+
+  private:
+    PositionedSource& input_;
+    const ParallelShape& shape_;
+    std::uint64_t at_;
+    std::uint64_t next_edge_;
+    bool end_known_ = false;
+    std::uint64_t end_ = 0;
+    bool input_ended_ = false;
+};
+
+enum class PartEnd { more, run_ended, input_ended };
+
+// Raised inside a thread that the run no longer needs.
+struct Stopped {};
+
+class ParallelRun;
+
+// The output of one part, built in its thread's buffer. A part whose output outgrows the
+// buffer writes it out when full (in its turn) and goes on in it.
+class PartSink final : public ByteSink {
+  public:
+    PartSink(ParallelRun& run, std::uint64_t part, char* buffer, std::size_t capacity)
+        : run_(run), part_(part), buffer_(buffer), capacity_(capacity) {
+        room_ = buffer;
+        room_end_ = buffer + capacity;
+    }
+    std::string_view bytes() const { return {buffer_, static_cast<std::size_t>(room_ - buffer_)}; }
+
+    void write(std::string_view bytes) override {
+        for (;;) {
+            const auto free = static_cast<std::size_t>(room_end_ - room_);
+            const std::size_t now = std::min(free, bytes.size());
+            room_ = std::copy_n(bytes.data(), now, room_);
+            bytes.remove_prefix(now);
+            if (bytes.empty()) {
+                return;
+            }
+            write_out();
+        }
+    }
+    void flush() override {}
+
+  private:
+    char* make_room(std::size_t size) override {
+        if (room_ != buffer_) {
+            write_out();
+        }
+        return size <= capacity_ ? room_ : nullptr;
+    }
+    void write_out();
+
+    ParallelRun& run_;
+    std::uint64_t part_;
+    char* buffer_;
+    std::size_t capacity_;
+};
+
+// The parts are taken in order by the threads, each converting one at a time into a buffer of
+// its own; each part's thread writes the part's output in its turn, right after the part
+// before, while its bytes are still in the processor's cache, and passes the turn on. Parts
+// converted at once are a row of at most one for each thread, beginning with the part whose
+// turn it is.
+class ParallelRun {
+  public:
+    ParallelRun(PositionedSource& input, std::uint64_t start, ProgramState& state,
+                const FilterOptions& options, StdoutPrinter& out, const ParallelShape& shape)
+        : input_(input),
+          start_(start),
+          state_(state),
+          options_(options),
+          out_(out),
+          shape_(shape),
+          part_output_(std::max(shape.part_output, 2 * LineConversion::output_room)),
+          gates_(std::max<std::size_t>(shape.threads, 1)) {}
+
+    // A thread's work: the next part not yet taken, as long as there is one that counts.
+    void work() {
+        std::unique_ptr<char[]> buffer;
+        try {
+            for (;;) {
+                const std::uint64_t part = next_part_.fetch_add(1);
+                if (stopped(part)) {
+                    return;
+                }
+                if (!buffer) {
+                    buffer = std::make_unique<char[]>(part_output_);
+                }
+                convert_and_write(part, buffer.get());
+            }
+        } catch (const Stopped&) {
+        } catch (const EndingSignal&) {
+            // The writer's own stop: the thread that waits for the end sees the signal too.
+        } catch (...) {
+            finish(ParallelEnd::input_ended, std::current_exception());
+        }
+    }
+
+    // Waits until the part that ends the run is written, or a failure or an ending signal
+    // stops the run.
+    ParallelEnd wait_for_end() {
+        std::unique_lock lock(end_mutex_);
+        while (!finished_) {
+            // An ending signal only marks its arrival: it is looked for between waits.
+            ended_.wait_for(lock, std::chrono::milliseconds(10));
+            if (ending_signal_received() != 0) {
+                lock.unlock();
+                throw_if_ending_signal();
+            }
+        }
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+        return end_;
+    }
+
+    // Writes out a part's output when its turn has come; Stopped when the run stops first.
+    void write_in_turn(std::uint64_t part, std::string_view bytes, std::size_t column) {
+        Gate& gate = gate_of(part);
+        {
+            std::unique_lock lock(gate.mutex);
+            gate.turn_came.wait(lock, [&] { return turn_ == part || cancelled_; });
+        }
+        if (cancelled_) {
+            throw Stopped{};
+        }
+        if (!bytes.empty()) {
+            out_.write_lines(bytes, column);
+        }
+    }
+
+    // Every thread stops at its next wait, or once its part is converted.
+    void cancel() {
+        cancelled_ = true;
+        for (Gate& gate : gates_) {
+            const std::lock_guard lock(gate.mutex);
+            gate.turn_came.notify_all();
+        }
+    }
+
+  private:
+    // Where the thread of a part waits for its turn.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable turn_came;
+    };
+    Gate& gate_of(std::uint64_t part) { return gates_[part % gates_.size()]; }
+
+    bool stopped(std::uint64_t part) const { return cancelled_ || part > last_part_; }
+
+    void convert_and_write(std::uint64_t part, char* buffer) {
+        PartSink sink(*this, part, buffer, part_output_);
+        StdoutPrinter printer(sink, false);
+        PartEnd end = PartEnd::more;
+        std::exception_ptr failure;
+        try {
+            end = convert_part(part, printer);
+        } catch (const Stopped&) {
+            throw;
+        } catch (...) {
+            // The lines before the failure are in the buffer, and go out before it.
+            failure = std::current_exception();
+        }
+        if (end != PartEnd::more || failure) {
+            // No part after this one counts.
+            std::uint64_t last = last_part_.load();
+            while (part < last && !last_part_.compare_exchange_weak(last, part)) {
+            }
+        }
+        write_in_turn(part, sink.bytes(), printer.column());
+        if (end != PartEnd::more || failure) {
+            finish(end == PartEnd::run_ended ? ParallelEnd::run_ended : ParallelEnd::input_ended,
+                   failure);
+            return;
+        }
+        turn_ = part + 1;
+        Gate& next = gate_of(part + 1);
+        const std::lock_guard lock(next.mutex);
+        next.turn_came.notify_all();
+    }
+
+    void finish(ParallelEnd end, std::exception_ptr failure) {
+        cancel();
+        const std::lock_guard lock(end_mutex_);
+        if (!finished_) {
+            finished_ = true;
+            end_ = end;
+            failure_ = std::move(failure);
+        }
+        ended_.notify_one();
+    }
+
+    // The lines of the part, converted as the one thread converts them.
+    PartEnd convert_part(std::uint64_t part, StdoutPrinter& printer) {
+        std::uint64_t begin = start_;
+        if (part > 0) {
+            const Edge edge = edge_at(input_, start_ + part * shape_.part_size, shape_.edge_search);
+            if (edge.kind == Edge::Kind::input_end) {
+                return PartEnd::input_ended;
+            }
+            if (edge.kind == Edge::Kind::inside_line) {
+                return PartEnd::more;  // converted with the part before
+            }
+            begin = edge.offset;
+        }
+        PartSource source(input_, begin, start_ + (part + 1) * shape_.part_size, shape_);
+        LineReader reader(source, shape_.block_size);
+        FilterLineCycle cycle(state_, options_, printer);
+        InputLine line;
+        for (;;) {
+            switch (cycle.convert_next_line(reader, line)) {
+                case LineOutcome::converted:
+                    break;
+                case LineOutcome::run_ended:
+                    return PartEnd::run_ended;
+                case LineOutcome::input_ended:
+                    return source.met_input_end() ? PartEnd::input_ended : PartEnd::more;
+            }
+        }
+    }
+
+    PositionedSource& input_;
+    const std::uint64_t start_;
+    ProgramState& state_;  // only read
+    const FilterOptions options_;
+    StdoutPrinter& out_;  // written only by the thread whose turn it is
+    const ParallelShape shape_;
+    const std::size_t part_output_;
+
+    std::vector<Gate> gates_;
+    std::atomic<std::uint64_t> next_part_ = 0;
+    std::atomic<std::uint64_t> turn_ = 0;  // the part whose output goes out next
+    // The first part known to end the run or the input (or to fail): none after it counts.
+    std::atomic<std::uint64_t> last_part_ = std::numeric_limits<std::uint64_t>::max();
+    std::atomic<bool> cancelled_ = false;
+
+    std::mutex end_mutex_;
+    std::condition_variable ended_;
+    bool finished_ = false;
+    ParallelEnd end_ = ParallelEnd::input_ended;
+    std::exception_ptr failure_;
+};
+
+void PartSink::write_out() {
+    run_.write_in_turn(part_, bytes(), 0);
+    room_ = buffer_;
+}
+
+// The ending signals held back in this thread while it lives: the threads started meanwhile
+// keep them held back, and only the writer, which can end the program cleanly, gets them.
+class SignalsHeldBack {
+  public:
+    SignalsHeldBack() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int number : ending_signal_numbers) {
+            sigaddset(&held, number);
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
+// The threads of a run, stopped and joined however the run ends.
+class RunThreads {
+  public:
+    explicit RunThreads(ParallelRun& run) : run_(run) {}
+    ~RunThreads() {
+        run_.cancel();
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+    RunThreads(const RunThreads&) = delete;
+    RunThreads& operator=(const RunThreads&) = delete;
+
+    // As many as the system gives, up to count.
+    std::size_t start(std::size_t count) {
+        const SignalsHeldBack held;
+        try {
+            while (threads_.size() < count) {
+                threads_.emplace_back([this] { run_.work(); });
+            }
+        } catch (const std::system_error&) {
+        }
+        return threads_.size();
+    }
+
+  private:
+    ParallelRun& run_;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+std::optional<ParallelEnd> convert_in_parallel(PositionedSource& input, std::uint64_t start,
+                                               ProgramState& state, const FilterOptions& options,
+                                               StdoutPrinter& out, const ParallelShape& shape) {
+    ParallelRun run(input, start, state, options, out, shape);
+    RunThreads threads(run);
+    if (threads.start(shape.threads) == 0) {
+        return std::nullopt;
+    }
+    return run.wait_for_end();
+}
+
+}  // namespace ormalith
