@@ -1,7 +1,7 @@
 # The install rules of the calendar library, all in the development part
 # (ORMALITH_DEV_COMPONENT, package libormalith-dev): its headers, the static library, a CMake
 # package and a pkg-config file. A program then builds with either
-#   find_package(Ormalith 1.03 REQUIRED)
+#   find_package(Ormalith 2.0 REQUIRED)
 #   target_link_libraries(app PRIVATE Ormalith::calendar)
 # or
 #   c++ -std=c++20 app.cpp $(pkg-config --cflags --libs ormalith)
@@ -27,9 +27,10 @@ install(EXPORT OrmalithTargets NAMESPACE Ormalith:: DESTINATION ${ORMALITH_CMAKE
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OrmalithConfig.cmake.in
     ${PROJECT_BINARY_DIR}/package/OrmalithConfig.cmake
     INSTALL_DESTINATION ${ORMALITH_CMAKE_PACKAGE_DIR})
-# 1.03 is found by a request for 1.03 or an earlier 1.x; 2.0 would be another interface.
+# The library's own version (include/ormalith/version.hpp), not the program's: 2.0.0 is found
+# by a request for 2.0 or 2.0.0, and for no 1.x, the interface before the typed dates.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/OrmalithConfigVersion.cmake
-    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+    VERSION ${ORMALITH_LIBRARY_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/package/OrmalithConfig.cmake
               ${PROJECT_BINARY_DIR}/package/OrmalithConfigVersion.cmake
         DESTINATION ${ORMALITH_CMAKE_PACKAGE_DIR} COMPONENT ${ORMALITH_DEV_COMPONENT})

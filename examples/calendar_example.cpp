@@ -1,41 +1,32 @@
+#include <chrono>
 #include <iostream>
-#include <string>
+#include <optional>
 
 #include <ormalith/calendar.hpp>
 
-using namespace ormalith;
-
 int main() {
-    // A Gregorian date to its Hebrew date and back, through the day number.
-    const GregorianDate date{3, 14, 1995};
-    const HebrewDate hebrew = convert<CalendarKind::hebrew>(date);
-    std::cout << numeric_date_text(date) << " is " << long_date_text(hebrew)
-              << weekday_suffix(hebrew.day_number()) << "\n";
-    std::cout << long_date_text(hebrew) << " is "
-              << numeric_date_text(convert<CalendarKind::gregorian>(hebrew)) << "\n";
+    using namespace std::chrono;
+    using namespace ormalith;
 
-    // The yahrzeit of Cheshvan 30, 5756 in 5758, a year whose Cheshvan has 29 days.
-    const GregorianDate yahrzeit{yahrzeit_day_number(HebrewDate{8, 30, 5756}, 5758)};
-    std::cout << "The yahrzeit of 08-30-5756 in 5758 is " << long_date_text(yahrzeit) << "\n";
+    // The Hebrew date and the weekday of a Gregorian date.
+    const HebrewDate hebrew{year{2027} / January / 2};
+    std::cout << "2027-01-02 is " << weekday_name(hebrew.weekday()) << ", "
+              << long_date_text(hebrew) << ", " << hebrew_script_text(hebrew) << "\n";
 
-    // A text that names no day of the calendar reads as a date that is not ok().
-    for (const char* text : {"02-28-1997", "02-30-1997"}) {
-        const GregorianDate entered = date_from_text<CalendarKind::gregorian>(text);
-        std::cout << text << (entered.ok() ? " is a Gregorian date" : " is no Gregorian date")
-                  << "\n";
+    // 30 days later, and a Hebrew year later.
+    std::cout << "30 days later: " << long_date_text(hebrew + days{30}) << "\n";
+    std::cout << "A year later: " << long_date_text(add_years(hebrew, 1)) << "\n";
+
+    // The yahrzeit of a death on Kislev 30, 5785: in 5787 a date, in 5785 none.
+    const HebrewDate death{5785, HebrewMonth::kislev, day{30}};
+    if (const std::optional<HebrewDate> date = yahrzeit(death, 5787)) {
+        std::cout << "Yahrzeit in 5787: " << long_date_text(*date) << ", "
+                  << long_date_text(GregorianDate{*date}) << "\n";
     }
+    std::cout << "Yahrzeit in 5785: " << (yahrzeit(death, 5785) ? "a date" : "none") << "\n";
 
-    // A day number beyond 32 bits is the one failure, an exception.
-    try {
-        std::cout << GregorianDate{12, 31, 2147483647}.day_number() << "\n";
-    } catch (const RuntimeFailure& failure) {
-        std::cout << "12-31-2147483647: failure " << failure.number() << ", " << failure.what()
-                  << "\n";
-    }
-
-    // The holidays of 1997 as `ormalith /1997` lists them.
-    std::cout << "\n";
-    for (const std::string& line : gregorian_year_list_lines(1997, LabelForm::column)) {
-        std::cout << line << "\n";
-    }
+    // To std::chrono::sys_days and back.
+    const sys_days day = hebrew;
+    std::cout << "Days since 1970-01-01: " << day.time_since_epoch().count() << ", back "
+              << long_date_text(HebrewDate{day}) << "\n";
 }

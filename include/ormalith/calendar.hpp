@@ -1,43 +1,37 @@
 #pragma once
 
-// The Ormalith calendar library: every public header but the two in-line fast paths,
-// gregorian_in_line.hpp and hebrew_in_line.hpp, which a caller includes where it needs them.
-//
-// Dates of the Gregorian, Julian and Hebrew calendars (date.hpp: GregorianDate, JulianDate,
-// HebrewDate; or CalendarDate with a CalendarKind) meet through the day number, a count of days
-// in which day 1 is Gregorian 01-01-0001. The date texts (numeric_date_text.hpp,
-// parse_date_text.hpp), validity (validate_date_text.hpp), the long texts (solar.hpp,
-// hebrew_text.hpp), the birthday and yahrzeit rules (anniversary.hpp) and the holidays of a
-// year (holiday_table.hpp) are those of the ormalith program. Beside them: Hebrew dates in
-// Hebrew script with Hebrew numerals (hebrew_script.hpp, hebrew_numerals.hpp), ISO 8601
-// texts YYYY-MM-DD with operator<< (iso_date_text.hpp), and the events of the Hebrew calendar
-// in the Israel and the diaspora schedules (events.hpp), the weekly portions
-// (weekly_portion.hpp), the Omer (omer.hpp) and the molad (molad.hpp).
-//
-// Failures: the one failure is the exception RuntimeFailure (runtime_failure.hpp), for a result
-// beyond 32 bits and for a month outside 1..12 in long_solar_date_text. Invalid dates are not
-// failures: they are judged with ok() or valid_day_number.
+/// \file
+/// The Ormalith calendar library: the Hebrew, Gregorian and Julian calendars for C++20, in the
+/// manner of `<chrono>`.
+///
+/// Dates of the three calendars (date.hpp: GregorianDate, JulianDate and HebrewDate, with
+/// HebrewMonth) convert to and from `std::chrono::sys_days` and `std::chrono::year_month_day`,
+/// and so into one another; they add days, months and years, and are checked with ok() or
+/// built with checked(). Birthdays and yahrzeits (anniversary.hpp), the names and long texts
+/// of dates (long_date_text.hpp), Hebrew dates in Hebrew script with Hebrew numerals
+/// (hebrew_script.hpp, hebrew_numerals.hpp), ISO 8601 texts YYYY-MM-DD with operator<<
+/// (iso_date_text.hpp), the holidays of a year (holiday_table.hpp), and the events of the Hebrew
+/// calendar in the Israel and the diaspora schedules (events.hpp, schedule.hpp), the weekly
+/// portions (weekly_portion.hpp), the Omer (omer.hpp) and the molad (molad.hpp) are built on
+/// them.
+///
+/// Failures: nothing on a date has undefined behaviour. Dates that name no day are not
+/// failures: ok() tells them, checked() and the anniversaries give no date, and the arithmetic
+/// gives a date that is not ok(). The one exception, RuntimeFailure (runtime_failure.hpp), is
+/// thrown where a day count of a date that is not ok() leaves 32 bits, and by the long text of
+/// a Gregorian or Julian month outside January to December.
 
 #include <ormalith/anniversary.hpp>
-#include <ormalith/calendar_date.hpp>
-#include <ormalith/calendar_kind.hpp>
-#include <ormalith/checked_int.hpp>
 #include <ormalith/date.hpp>
 #include <ormalith/events.hpp>
-#include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_month.hpp>
 #include <ormalith/hebrew_numerals.hpp>
 #include <ormalith/hebrew_script.hpp>
-#include <ormalith/hebrew_text.hpp>
 #include <ormalith/holiday_table.hpp>
 #include <ormalith/iso_date_text.hpp>
+#include <ormalith/long_date_text.hpp>
 #include <ormalith/molad.hpp>
-#include <ormalith/number_text.hpp>
-#include <ormalith/number_value.hpp>
-#include <ormalith/numeric_date_text.hpp>
 #include <ormalith/omer.hpp>
-#include <ormalith/parse_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
 #include <ormalith/schedule.hpp>
-#include <ormalith/solar.hpp>
-#include <ormalith/validate_date_text.hpp>
 #include <ormalith/weekly_portion.hpp>

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <ormalith/long_date_text.hpp>
+
 #include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {
@@ -11,6 +13,12 @@ std::string weekday_suffix(DayNumber d) {
         " (Sunday)",   " (Monday)", " (Tuesday)", " (Wednesday)",
         " (Thursday)", " (Friday)", " (Saturday)"};
     return names[static_cast<std::size_t>(weekday_of(d))];
+}
+
+std::string_view weekday_name(std::chrono::weekday weekday) noexcept {
+    static constexpr std::array<std::string_view, 7> names = {
+        "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    return weekday.ok() ? names[weekday.c_encoding()] : std::string_view{};
 }
 
 std::string solar_month_name(std::int32_t month) {

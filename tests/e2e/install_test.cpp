@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <ormalith/version.hpp>
+
 #include "support/run_binary.hpp"
 
 namespace {
@@ -251,23 +253,22 @@ const std::filesystem::path& examples_directory() {
     return examples;
 }
 
-// The lines the example program prints before the holiday list, written from the calendar's
-// rules: 03-14-1995 is Adar-II 12, 5755, a Tuesday; the first anniversary of a death on
-// Cheshvan 30, 5756 falls in 5757, whose Cheshvan has 29 days, so the yahrzeit stays on the
-// last day of Cheshvan, in 5758 Cheshvan 29 (November 29, 1997); February 1997 has 28 days; the
-// day number of the last day of the year 2147483647 does not fit 32 bits.
-const std::string example_conversions =
-    "03-14-1995 is Adar-II 12, 5755 (Tuesday)\n"
-    "Adar-II 12, 5755 is 03-14-1995\n"
-    "The yahrzeit of 08-30-5756 in 5758 is November 29, 1997\n"
-    "02-28-1997 is a Gregorian date\n"
-    "02-30-1997 is no Gregorian date\n"
-    "12-31-2147483647: failure 6, arithmetic overflow\n"
-    "\n";
+// What the README's example prints, written from the calendars' rules: Gregorian 2027-01-02
+// is Tevet 23, 5787 (in Hebrew script כ״ג טבת תשפ״ז), a Saturday; Tevet has 29 days, so 30 days on is Shevat 24; 5788 has a
+// Tevet 23. The first anniversary of a death on Kislev 30, 5785 falls in 5786, whose Kislev has
+// 30 days, so the yahrzeit stays on Kislev 30, which 5787 has (December 10, 2026); in the year
+// of the death there is none. 2027-01-02 is 20820 days after 1970-01-01.
+const std::string expected_example_output =
+    "2027-01-02 is Saturday, Tevet 23, 5787, כ״ג טבת תשפ״ז\n"
+    "30 days later: Shevat 24, 5787\n"
+    "A year later: Tevet 23, 5788\n"
+    "Yahrzeit in 5787: Kislev 30, 5787, December 10, 2026\n"
+    "Yahrzeit in 5785: none\n"
+    "Days since 1970-01-01: 20820, back Tevet 23, 5787\n";
 
-// What the example prints: the lines above, then the holiday list of 1997 as the program
-// prints it, with the program's CR LF line ends as the example's LF.
-std::string expected_example_output() {
+// What the holiday list example prints: the holiday list of 1997 as the program prints it,
+// with the program's CR LF line ends as the example's LF.
+std::string expected_holiday_list() {
     BinaryResult listed = run_shell(shell_quoted(ORMALITH_BINARY) + " /1997");
     std::string list;
     for (char c : listed.output) {
@@ -275,7 +276,7 @@ std::string expected_example_output() {
             list += c;
         }
     }
-    return example_conversions + list;
+    return list;
 }
 
 class CalendarLibrary : public ::testing::Test {
@@ -319,7 +320,11 @@ TEST_F(CalendarLibrary, ExamplesBuildWithFindPackageAndRun) {
 
     BinaryResult ran = run_shell(shell_quoted((build / "calendar_example").string()));
     EXPECT_EQ(ran.exit_status, 0) << ran.errors;
-    EXPECT_EQ(ran.output, expected_example_output());
+    EXPECT_EQ(ran.output, expected_example_output);
+
+    BinaryResult listed = run_shell(shell_quoted((build / "holiday_list").string()));
+    EXPECT_EQ(listed.exit_status, 0) << listed.errors;
+    EXPECT_EQ(listed.output, expected_holiday_list());
 }
 
 TEST_F(CalendarLibrary, ExampleBuildsWithPkgConfigAndRuns) {
@@ -342,7 +347,41 @@ TEST_F(CalendarLibrary, ExampleBuildsWithPkgConfigAndRuns) {
 
     BinaryResult ran = run_shell(shell_quoted(program.string()));
     EXPECT_EQ(ran.exit_status, 0) << ran.errors;
-    EXPECT_EQ(ran.output, expected_example_output());
+    EXPECT_EQ(ran.output, expected_example_output);
+}
+
+// The library's own version, as its header says it.
+std::string library_version_text() {
+    return std::to_string(ORMALITH_VERSION_MAJOR) + "." + std::to_string(ORMALITH_VERSION_MINOR) +
+           "." + std::to_string(ORMALITH_VERSION_PATCH);
+}
+
+TEST_F(CalendarLibrary, PackagesCarryTheLibrarysOwnVersion) {
+    BinaryResult version =
+        run_shell("PKG_CONFIG_PATH=" +
+                  shell_quoted((prefix() / ORMALITH_LIBRARY_DIR / "pkgconfig").string()) +
+                  " pkg-config --modversion ormalith");
+    EXPECT_EQ(version.exit_status, 0) << version.errors;
+    EXPECT_EQ(version.output, library_version_text() + "\n");
+
+    // find_package takes a request for the same major version and refuses the program's 1.03.
+    const auto configures_with = [&](const std::string& request, const std::string& name) {
+        const std::filesystem::path source = scratch() / name;
+        std::filesystem::create_directories(source);
+        std::ofstream(source / "CMakeLists.txt")
+            << "cmake_minimum_required(VERSION 3.25)\nproject(version_check LANGUAGES CXX)\n"
+            << "find_package(Ormalith " << request << " REQUIRED)\n";
+        return run_shell("cmake -S " + shell_quoted(source.string()) + " -B " +
+                         shell_quoted((source / "build").string()) +
+                         " -DCMAKE_PREFIX_PATH=" + shell_quoted(prefix().string()) +
+                         " >/dev/null 2>&1")
+                   .exit_status == 0;
+    };
+    EXPECT_TRUE(configures_with(std::to_string(ORMALITH_VERSION_MAJOR) + "." +
+                                    std::to_string(ORMALITH_VERSION_MINOR),
+                                "same_major"));
+    EXPECT_FALSE(configures_with("1.03", "program_version"));
+    EXPECT_FALSE(configures_with(std::to_string(ORMALITH_VERSION_MAJOR + 1) + ".0", "next_major"));
 }
 
 TEST_F(CalendarLibrary, EveryInstalledHeaderCompilesOnItsOwn) {
