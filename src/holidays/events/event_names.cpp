@@ -2,14 +2,12 @@
 
 #include <ormalith/events.hpp>
 
+#include "holidays/events/named_entry.hpp"
+
 namespace ormalith {
 namespace {
 
-struct EventNames {
-    std::string_view id;
-    std::string_view name;
-    std::string_view hebrew;
-};
+using EventNames = events_detail::NamedEntry;
 
 // In the order of EventId.
 constexpr std::array<EventNames, event_count> names{{

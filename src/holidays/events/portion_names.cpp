@@ -3,14 +3,12 @@
 
 #include <ormalith/weekly_portion.hpp>
 
+#include "holidays/events/named_entry.hpp"
+
 namespace ormalith {
 namespace {
 
-struct PortionNames {
-    std::string_view id;
-    std::string_view name;
-    std::string_view hebrew;
-};
+using PortionNames = events_detail::NamedEntry;
 
 // In the order of Parasha.
 constexpr std::array<PortionNames, parasha_count> names{{

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/hebrew_days_of_year.hpp>
 #include <ormalith/hebrew.hpp>
 
 namespace ormalith::events_detail {
@@ -21,22 +22,9 @@ struct YearShape {
     constexpr std::int32_t length() const { return (leap ? 383 : 353) + fullness; }
 
     constexpr std::int32_t month_length(std::int32_t month) const {
-        switch (month) {
-            case 8:
-                return fullness == 2 ? 30 : 29;
-            case 9:
-                return fullness == 0 ? 29 : 30;
-            case 12:
-                return leap ? 30 : 29;
-            case 2:
-            case 4:
-            case 6:
-            case 10:
-            case 13:
-                return 29;
-            default:
-                return 30;
-        }
+        return hebrew_days_of_year::month_length_by_table(
+            month, [this] { return leap; }, [this] { return fullness == 2 ? 30 : 29; },
+            [this] { return fullness == 0 ? 29 : 30; });
     }
 
     // The year's last month: Adar, or Adar-II in a leap year.
@@ -52,10 +40,7 @@ struct YearShape {
     }
 
     constexpr std::int32_t next_month(std::int32_t month) const {
-        if (month == 12) {
-            return leap ? 13 : 1;
-        }
-        return month == 13 ? 1 : month + 1;
+        return hebrew_days_of_year::month_after(month, leap);
     }
 
     constexpr std::int32_t offset(std::int32_t month, std::int32_t day) const {
