@@ -95,10 +95,10 @@ std::vector<Event> events_of_gregorian_year(std::int32_t year, Schedule schedule
 }
 
 std::optional<DayNumber> next_occurrence(EventId id, DayNumber after, Schedule schedule) {
-    const DayNumber from = std::max(after + 1, events_detail::first_event_day());
     if (after >= events_detail::last_event_day()) {
         return std::nullopt;
     }
+    const DayNumber from = std::max(after + 1, events_detail::first_event_day());
     for (std::int32_t y = hebrew_from_day_number(from).year; y <= events_detail::last_year; ++y) {
         const PlacedYear year = events_detail::placed_year(y);
         for (const PatternEntry& entry : events_detail::year_pattern(year.shape, schedule)) {

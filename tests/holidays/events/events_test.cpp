@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,18 @@ TEST(EventsOfDay, NothingOutsideTheYearsAnswered) {
     EXPECT_TRUE(events_of_hebrew_year(13761, Schedule::israel).empty());
     EXPECT_TRUE(events_of_gregorian_year(10000, Schedule::israel).empty());
     EXPECT_FALSE(next_occurrence(EventId::rosh_hashana_1, after_last - 1, Schedule::israel));
+    EXPECT_FALSE(
+        next_occurrence(EventId::sigd, std::numeric_limits<DayNumber>::max(), Schedule::israel));
+    EXPECT_EQ(next_occurrence(EventId::rosh_hashana_1, std::numeric_limits<DayNumber>::min(),
+                              Schedule::israel),
+              first_day_of_hebrew_year(3762));
+    const std::vector<Event> all =
+        events_in_range(std::numeric_limits<DayNumber>::min(),
+                        std::numeric_limits<DayNumber>::max(), Schedule::israel);
+    ASSERT_FALSE(all.empty());
+    EXPECT_GE(all.front().day, 1);
+    EXPECT_EQ(all.back().day, after_last - 1);
+    EXPECT_EQ(all.size(), events_in_range(1, after_last - 1, Schedule::israel).size());
 }
 
 TEST(EventsInRange, CrossesTheNewYearAndKeepsTheOrder) {
