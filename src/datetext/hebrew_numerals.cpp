@@ -1,5 +1,7 @@
 #include <ormalith/hebrew_numerals.hpp>
 
+#include "datetext/hebrew_numeral_appending.hpp"
+
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -228,12 +230,10 @@ std::optional<ReadNumeral> read_numeral(std::string_view text) {
 
 }  // namespace
 
-std::string hebrew_numeral(std::int32_t n) {
+void append_hebrew_numeral(std::string& text, std::int32_t n) {
     if (n < 1 || n > 999999) {
-        return "";
+        return;
     }
-    std::string text;
-    text.reserve(16);
     const int thousands = n / 1000;
     const int rest = n % 1000;
     if (thousands > 0) {
@@ -243,17 +243,29 @@ std::string hebrew_numeral(std::int32_t n) {
     if (rest > 0) {
         append_letters(text, letters_of(rest), true);
     }
+}
+
+void append_hebrew_year(std::string& text, std::int32_t year, HebrewYearForm form) {
+    if (year < 1) {
+        return;
+    }
+    if (form == HebrewYearForm::with_thousands || year % 1000 == 0) {
+        append_hebrew_numeral(text, year);
+    } else {
+        append_hebrew_numeral(text, year % 1000);
+    }
+}
+
+std::string hebrew_numeral(std::int32_t n) {
+    std::string text;
+    append_hebrew_numeral(text, n);
     return text;
 }
 
 std::string hebrew_year_text(std::int32_t year, HebrewYearForm form) {
-    if (year < 1) {
-        return "";
-    }
-    if (form == HebrewYearForm::with_thousands || year % 1000 == 0) {
-        return hebrew_numeral(year);
-    }
-    return hebrew_numeral(year % 1000);
+    std::string text;
+    append_hebrew_year(text, year, form);
+    return text;
 }
 
 std::optional<std::int32_t> hebrew_numeral_value(std::string_view text) {

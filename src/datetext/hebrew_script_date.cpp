@@ -5,6 +5,8 @@
 
 #include <ormalith/hebrew.hpp>
 
+#include "datetext/hebrew_numeral_appending.hpp"
+
 namespace ormalith {
 namespace {
 
@@ -55,11 +57,13 @@ std::string_view hebrew_script_month_name(std::int32_t month, std::int32_t year)
 
 std::string hebrew_script_text(const HebrewDate& date, HebrewYearForm form) {
     const CalendarDate& parts = date.calendar_date();
-    std::string text = hebrew_numeral(parts.day);
+    std::string text;
+    text.reserve(40);  // room for the longest date, so that it is built in one allocation
+    append_hebrew_numeral(text, parts.day);
     text += ' ';
     text += hebrew_script_month_name(parts.month, parts.year);
     text += ' ';
-    text += hebrew_year_text(parts.year, form);
+    append_hebrew_year(text, parts.year, form);
     return text;
 }
 
