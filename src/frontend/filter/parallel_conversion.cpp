@@ -41,8 +41,8 @@ ParallelShape parallel_shape_for(std::uint64_t bytes_left, std::size_t processor
     ParallelShape shape;
     // Below a few parts, starting the threads costs about what they save.
     constexpr std::uint64_t parts_to_gain = 8;
-    // A part's output buffer and a line reader's block for each: at most about 26 MiB on any
-    // machine.
+    // Two slots of a part's output and a line reader's block for each: at most about 50 MiB on
+    // any machine.
     constexpr std::size_t most_threads = 24;
     if (processors < 2 || bytes_left < parts_to_gain * shape.part_size) {
         shape.threads = 0;
@@ -149,18 +149,34 @@ enum class PartEnd { more, run_ended, input_ended };
 // Raised inside a thread that the run no longer needs.
 struct Stopped {};
 
+// A part's output buffer, and what is to be done with it.
+struct Slot {
+    std::unique_ptr<char[]> buffer;  // made on its first use, by the thread that fills it
+    // The thread of its part waits here until its full buffer is written, and the thread of the
+    // next part in it until it is free.
+    std::condition_variable free;
+    // The rest under the run's lock.
+    std::uint64_t part = 0;    // the part that fills it now, or next
+    std::size_t ready = 0;     // the bytes at the buffer's start that wait to be written
+    bool handed_over = false;  // the buffer is full; its part goes on once it is written
+    bool done = false;         // the part is converted: ready is its last output
+    PartEnd end = PartEnd::more;
+    std::size_t column = 0;      // the output column after the part
+    std::exception_ptr failure;  // raised once the output before it is written
+};
+
 class ParallelRun;
 
-// The output of one part, built in its thread's buffer. A part whose output outgrows the
-// buffer writes it out when full (in its turn) and goes on in it.
-class PartSink final : public ByteSink {
+// The output of one part, built in its slot's buffer. A part whose output outgrows the buffer
+// hands it over when full and goes on in it once it is written.
+class SlotSink final : public ByteSink {
   public:
-    PartSink(ParallelRun& run, std::uint64_t part, char* buffer, std::size_t capacity)
-        : run_(run), part_(part), buffer_(buffer), capacity_(capacity) {
-        room_ = buffer;
-        room_end_ = buffer + capacity;
+    SlotSink(ParallelRun& run, Slot& slot, std::size_t capacity)
+        : run_(run), slot_(slot), capacity_(capacity) {
+        room_ = slot.buffer.get();
+        room_end_ = room_ + capacity;
     }
-    std::string_view bytes() const { return {buffer_, static_cast<std::size_t>(room_ - buffer_)}; }
+    std::size_t filled() const { return static_cast<std::size_t>(room_ - slot_.buffer.get()); }
 
     void write(std::string_view bytes) override {
         for (;;) {
@@ -171,31 +187,29 @@ class PartSink final : public ByteSink {
             if (bytes.empty()) {
                 return;
             }
-            write_out();
+            hand_over();
         }
     }
     void flush() override {}
 
   private:
     char* make_room(std::size_t size) override {
-        if (room_ != buffer_) {
-            write_out();
+        if (filled() > 0) {
+            hand_over();
         }
         return size <= capacity_ ? room_ : nullptr;
     }
-    void write_out();
+    void hand_over();
 
     ParallelRun& run_;
-    std::uint64_t part_;
-    char* buffer_;
+    Slot& slot_;
     std::size_t capacity_;
 };
 
-// The parts are taken in order by the threads, each converting one at a time into a buffer of
-// its own; each part's thread writes the part's output in its turn, right after the part
-// before, while its bytes are still in the processor's cache, and passes the turn on. Parts
-// converted at once are a row of at most one for each thread, beginning with the part whose
-// turn it is.
+// The parts are taken in order by the threads, each converting one at a time into a slot's
+// buffer. Whichever thread finishes the part whose turn it is writes it out, and then every
+// part after it that is finished too, while the others go on converting: the output is written
+// by one thread at a time, in order, and none waits to be woken for it while parts are ready.
 class ParallelRun {
   public:
     ParallelRun(PositionedSource& input, std::uint64_t start, ProgramState& state,
@@ -207,34 +221,38 @@ class ParallelRun {
           out_(out),
           shape_(shape),
           part_output_(std::max(shape.part_output, 2 * LineConversion::output_room)),
-          gates_(std::max<std::size_t>(shape.threads, 1)) {}
+          slots_(2 * std::max<std::size_t>(shape.threads, 1)) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            slots_[i].part = i;
+        }
+    }
 
     // A thread's work: the next part not yet taken, as long as there is one that counts.
     void work() {
-        std::unique_ptr<char[]> buffer;
         try {
             for (;;) {
                 const std::uint64_t part = next_part_.fetch_add(1);
-                if (stopped(part)) {
-                    return;
+                Slot& slot = slot_of(part);
+                {
+                    // The slot is this part's once the part before in it is written.
+                    std::unique_lock lock(mutex_);
+                    slot.free.wait(lock, [&] { return slot.part == part || stopped(part); });
+                    if (stopped(part)) {
+                        return;
+                    }
                 }
-                if (!buffer) {
-                    buffer = std::make_unique<char[]>(part_output_);
-                }
-                convert_and_write(part, buffer.get());
+                convert_into(part, slot);
             }
         } catch (const Stopped&) {
         } catch (const EndingSignal&) {
-            // The writer's own stop: the thread that waits for the end sees the signal too.
-        } catch (...) {
-            finish(ParallelEnd::input_ended, std::current_exception());
+            // Met while writing: the thread that waits for the end sees the signal too.
         }
     }
 
     // Waits until the part that ends the run is written, or a failure or an ending signal
     // stops the run.
     ParallelEnd wait_for_end() {
-        std::unique_lock lock(end_mutex_);
+        std::unique_lock lock(mutex_);
         while (!finished_) {
             // An ending signal only marks its arrival: it is looked for between waits.
             ended_.wait_for(lock, std::chrono::milliseconds(10));
@@ -249,79 +267,144 @@ class ParallelRun {
         return end_;
     }
 
-    // Writes out a part's output when its turn has come; Stopped when the run stops first.
-    void write_in_turn(std::uint64_t part, std::string_view bytes, std::size_t column) {
-        Gate& gate = gate_of(part);
-        {
-            std::unique_lock lock(gate.mutex);
-            gate.turn_came.wait(lock, [&] { return turn_ == part || cancelled_; });
-        }
+    // The slot's full buffer waits to be written, in its part's turn; the part goes on in it
+    // once it is. Stopped when the run stops first.
+    void hand_over(Slot& slot, std::size_t filled) {
+        std::unique_lock lock(mutex_);
+        slot.ready = filled;
+        slot.handed_over = true;
+        write_ready_parts(lock);
+        slot.free.wait(lock, [&] { return cancelled_ || !slot.handed_over; });
         if (cancelled_) {
             throw Stopped{};
-        }
-        if (!bytes.empty()) {
-            out_.write_lines(bytes, column);
         }
     }
 
     // Every thread stops at its next wait, or once its part is converted.
     void cancel() {
-        cancelled_ = true;
-        for (Gate& gate : gates_) {
-            const std::lock_guard lock(gate.mutex);
-            gate.turn_came.notify_all();
-        }
+        const std::lock_guard lock(mutex_);
+        cancel_under_lock();
     }
 
   private:
-    // Where the thread of a part waits for its turn.
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable turn_came;
-    };
-    Gate& gate_of(std::uint64_t part) { return gates_[part % gates_.size()]; }
-
+    Slot& slot_of(std::uint64_t part) { return slots_[part % slots_.size()]; }
     bool stopped(std::uint64_t part) const { return cancelled_ || part > last_part_; }
 
-    void convert_and_write(std::uint64_t part, char* buffer) {
-        PartSink sink(*this, part, buffer, part_output_);
-        StdoutPrinter printer(sink, false);
-        PartEnd end = PartEnd::more;
-        std::exception_ptr failure;
-        try {
-            end = convert_part(part, printer);
-        } catch (const Stopped&) {
-            throw;
-        } catch (...) {
-            // The lines before the failure are in the buffer, and go out before it.
-            failure = std::current_exception();
+    void cancel_under_lock() {
+        cancelled_ = true;
+        for (Slot& slot : slots_) {
+            slot.free.notify_all();
         }
-        if (end != PartEnd::more || failure) {
-            // No part after this one counts.
-            std::uint64_t last = last_part_.load();
-            while (part < last && !last_part_.compare_exchange_weak(last, part)) {
-            }
-        }
-        write_in_turn(part, sink.bytes(), printer.column());
-        if (end != PartEnd::more || failure) {
-            finish(end == PartEnd::run_ended ? ParallelEnd::run_ended : ParallelEnd::input_ended,
-                   failure);
-            return;
-        }
-        turn_ = part + 1;
-        Gate& next = gate_of(part + 1);
-        const std::lock_guard lock(next.mutex);
-        next.turn_came.notify_all();
     }
 
+    void convert_into(std::uint64_t part, Slot& slot) {
+        PartEnd end = PartEnd::more;
+        std::exception_ptr failure;
+        std::size_t filled = 0;
+        std::size_t column = 0;
+        try {
+            if (!slot.buffer) {
+                slot.buffer = std::make_unique<char[]>(part_output_);
+            }
+            SlotSink sink(*this, slot, part_output_);
+            StdoutPrinter printer(sink, false);
+            try {
+                end = convert_part(part, printer);
+            } catch (const Stopped&) {
+                throw;
+            } catch (const EndingSignal&) {
+                throw;
+            } catch (...) {
+                // The lines before the failure are in the buffer, and go out before it.
+                failure = std::current_exception();
+            }
+            filled = sink.filled();
+            column = printer.column();
+        } catch (const Stopped&) {
+            throw;
+        } catch (const EndingSignal&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+
+        std::unique_lock lock(mutex_);
+        slot.ready = filled;
+        slot.column = column;
+        slot.end = end;
+        slot.failure = failure;
+        slot.done = true;
+        if ((end != PartEnd::more || failure) && part < last_part_) {
+            // No part after this one counts.
+            last_part_ = part;
+            for (Slot& other : slots_) {
+                other.free.notify_all();
+            }
+        }
+        write_ready_parts(lock);
+    }
+
+    // Unless another thread is at it, writes out the parts whose turn has come, as long as they
+    // are ready, with the lock let go while each is written.
+    void write_ready_parts(std::unique_lock<std::mutex>& lock) {
+        if (writing_) {
+            return;
+        }
+        writing_ = true;
+        for (;;) {
+            Slot& slot = slot_of(turn_);
+            // After an ending signal nothing more goes out: the run is about to end.
+            if (cancelled_ || slot.part != turn_ || !(slot.handed_over || slot.done) ||
+                ending_signal_received() != 0) {
+                break;
+            }
+            const std::string_view bytes(slot.buffer.get(), slot.ready);
+            const bool done = slot.done;
+            const std::size_t column = done ? slot.column : 0;
+            lock.unlock();
+            try {
+                if (!bytes.empty()) {
+                    out_.write_lines(bytes, column);
+                }
+            } catch (const EndingSignal&) {
+                lock.lock();
+                writing_ = false;
+                throw;
+            } catch (...) {
+                lock.lock();
+                writing_ = false;
+                finish(ParallelEnd::input_ended, std::current_exception());
+                throw Stopped{};
+            }
+            lock.lock();
+            if (!done) {
+                slot.handed_over = false;
+                slot.free.notify_all();
+                continue;
+            }
+            if (slot.failure || slot.end != PartEnd::more) {
+                finish(slot.end == PartEnd::run_ended ? ParallelEnd::run_ended
+                                                      : ParallelEnd::input_ended,
+                       slot.failure);
+                break;
+            }
+            slot.part = turn_ + slots_.size();
+            slot.done = false;
+            slot.ready = 0;
+            slot.free.notify_all();
+            ++turn_;
+        }
+        writing_ = false;
+    }
+
+    // Under the lock: the run's outcome, for wait_for_end.
     void finish(ParallelEnd end, std::exception_ptr failure) {
-        cancel();
-        const std::lock_guard lock(end_mutex_);
         if (!finished_) {
             finished_ = true;
             end_ = end;
             failure_ = std::move(failure);
         }
+        cancel_under_lock();
         ended_.notify_one();
     }
 
@@ -358,27 +441,28 @@ class ParallelRun {
     const std::uint64_t start_;
     ProgramState& state_;  // only read
     const FilterOptions options_;
-    StdoutPrinter& out_;  // written only by the thread whose turn it is
+    StdoutPrinter& out_;  // written only by the thread that is writing
     const ParallelShape shape_;
     const std::size_t part_output_;
-
-    std::vector<Gate> gates_;
     std::atomic<std::uint64_t> next_part_ = 0;
-    std::atomic<std::uint64_t> turn_ = 0;  // the part whose output goes out next
-    // The first part known to end the run or the input (or to fail): none after it counts.
-    std::atomic<std::uint64_t> last_part_ = std::numeric_limits<std::uint64_t>::max();
-    std::atomic<bool> cancelled_ = false;
 
-    std::mutex end_mutex_;
+    std::mutex mutex_;
+    // Under the lock:
+    std::vector<Slot> slots_;
+    std::uint64_t turn_ = 0;  // the part whose output goes out next
+    bool writing_ = false;    // a thread writes out parts
+    // The first part known to end the run or the input (or to fail): none after it counts.
+    std::uint64_t last_part_ = std::numeric_limits<std::uint64_t>::max();
+    bool cancelled_ = false;
     std::condition_variable ended_;
     bool finished_ = false;
     ParallelEnd end_ = ParallelEnd::input_ended;
     std::exception_ptr failure_;
 };
 
-void PartSink::write_out() {
-    run_.write_in_turn(part_, bytes(), 0);
-    room_ = buffer_;
+void SlotSink::hand_over() {
+    run_.hand_over(slot_, filled());
+    room_ = slot_.buffer.get();
 }
 
 // The ending signals held back in this thread while it lives: the threads started meanwhile

@@ -13,14 +13,15 @@ class PositionedSource;
 class StdoutPrinter;
 
 // How the filter converts an input that can be read at known offsets on several threads: the
-// input is cut into parts of about part_size bytes, each moved to a line end; each thread
-// converts one part at a time into an output buffer of its own, and writes it out in the
-// part's turn. Tests choose every figure; the program takes the defaults.
+// input is cut into parts of about part_size bytes, each moved to a line end; the threads take
+// the parts in order and convert each into a slot's output buffer (two slots for each thread),
+// and the parts go out in their order, written by whichever thread finishes the part whose
+// turn it is. Tests choose every figure; the program takes the defaults.
 struct ParallelShape {
     std::size_t threads = 2;
     std::size_t part_size = std::size_t{1} << 19;
-    // A thread's output buffer: a part whose output outgrows it writes it out when full (in
-    // its turn) and goes on.
+    // A slot's output buffer: a part whose output outgrows it hands it over when full, to be
+    // written in its turn, and goes on in it once it is.
     std::size_t part_output = std::size_t{1} << 20;
     std::size_t block_size = std::size_t{1} << 16;  // each part's line reader reads so much
     // A part's edge is moved to the first line end within this many bytes of it; where there
