@@ -5,6 +5,7 @@
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/detail/hebrew_days_of_year.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
+#include <ormalith/validate_date_text.hpp>
 
 namespace ormalith {
 
@@ -34,9 +35,9 @@ constexpr MonthsOfKind months_of_kind(bool leap_year, std::int32_t cheshvan, std
     const MonthStarts starts = month_starts(leap_year, cheshvan, kislev);
     MonthsOfKind months{};
     for (std::int32_t position = 0; position < (leap_year ? 13 : 12); ++position) {
-        months[static_cast<std::size_t>(starts.month[position])] = {
-            starts.start[position] - hebrew_day_count_offset,
-            starts.start[position + 1] - starts.start[position]};
+        months[table_index(starts.month[table_index(position)])] = {
+            starts.start[table_index(position)] - hebrew_day_count_offset,
+            starts.start[table_index(position + 1)] - starts.start[table_index(position)]};
     }
     return months;
 }
@@ -99,23 +100,39 @@ constexpr bool is_hebrew_leap_year_in_line(std::int32_t year) {
     return hebrew_new_year::is_leap(year);
 }
 
-// The day number of a Hebrew date when the date is valid: its year has the month, the month
-// has the day, and it lies on or after day 1; else 0. For a month from 1 to 13 and a day from
-// 1 to 30 of a year for which hebrew_year_judged_in_line holds. The same judgement
-// as the date validation makes with hebrew_months_in_year, hebrew_month_length and
-// day_number_from_hebrew, in a few look-ups.
-constexpr DayNumber valid_hebrew_day_number_in_line(std::int32_t month, std::int32_t day,
-                                                    std::int32_t year) {
+namespace hebrew_days_of_year {
+
+// The judgement below for a month from 1 to 13 and a day from 1 to 30 of a year for which
+// hebrew_year_judged_in_line holds, in a few look-ups.
+constexpr DayNumber valid_day_number_of_table_year(std::int32_t month, std::int32_t day,
+                                                   std::int32_t year) {
     const std::uint32_t word =
-        hebrew_days_of_year::year_words
-            .word[static_cast<std::size_t>(year - hebrew_new_year::first_year)];
-    const hebrew_days_of_year::MonthInYear& of_month =
-        hebrew_days_of_year::months_of_kinds[word % 8][static_cast<std::size_t>(month)];
+        year_words.word[static_cast<std::size_t>(year - hebrew_new_year::first_year)];
+    const MonthInYear& of_month = months_of_kinds[word % 8][static_cast<std::size_t>(month)];
     if (day > of_month.length) {
         return 0;
     }
     const DayNumber n = static_cast<std::int32_t>(word / 8) + of_month.day_zero_less_new_year + day;
     return n >= 1 ? n : 0;
+}
+
+}  // namespace hebrew_days_of_year
+
+// The day number of a Hebrew date when the date is valid: its year has the month, the month
+// has the day, and it lies on or after day 1; else 0. The same judgement as valid_day_number
+// (with its failure for a day count beyond 32 bits) for a month and day of 1 or more. A month
+// from 1 to 13 and a day from 1 to 30 of a year for which hebrew_year_judged_in_line holds
+// take a few look-ups in the table; a caller that has made those checks already pays nothing
+// for them again once this is in line.
+constexpr DayNumber valid_hebrew_day_number_in_line(std::int32_t month, std::int32_t day,
+                                                    std::int32_t year) {
+    if (month < 1 || month > 13 || day < 1 || day > 30) {
+        return 0;
+    }
+    if (!hebrew_year_judged_in_line(year)) {
+        return valid_day_number(CalendarDate{month, day, year}, CalendarKind::hebrew);
+    }
+    return hebrew_days_of_year::valid_day_number_of_table_year(month, day, year);
 }
 
 // Anchors: 1 Tishri 5755 is day 728177; Nisan 15, 5755 (after the thirteen months of a leap

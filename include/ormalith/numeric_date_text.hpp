@@ -27,8 +27,8 @@ namespace numeric_date_text_detail {
 inline constexpr std::array<char, 200> digit_pairs = [] {
     std::array<char, 200> pairs{};
     for (int n = 0; n < 100; ++n) {
-        pairs[2 * n] = static_cast<char>('0' + n / 10);
-        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
     }
     return pairs;
 }();

@@ -91,7 +91,7 @@ constexpr CheckedInt days_before_month(std::int32_t month, bool leap_year) {
         return 0;
     }
     if (month <= 13) {
-        return days_before_first[leap_year][month];
+        return days_before_first[leap_year][table_index(month)];
     }
     const std::int64_t total = days_before_first[leap_year][13] + 30 * (std::int64_t{month} - 13);
     if (total > std::numeric_limits<std::int32_t>::max()) {
@@ -153,7 +153,9 @@ constexpr DayNumber day_number_from_gregorian(std::int32_t month, std::int32_t d
         const auto y = static_cast<std::uint32_t>(year - 1);  // [0, 4999999]
         const auto days_before_year =
             static_cast<std::int32_t>(365 * y + y / 4 - y / 100 + y / 400);  // [0, 1826212134]
-        return day + solar_arithmetic::days_before_first[is_gregorian_leap_year(year)][month] +
+        return day +
+               solar_arithmetic::days_before_first[is_gregorian_leap_year(year)]
+                                                  [table_index(month)] +
                days_before_year;
     }
     CheckedInt total =
@@ -173,7 +175,8 @@ constexpr DayNumber day_number_from_julian(std::int32_t month, std::int32_t day,
         const auto y = static_cast<std::uint32_t>(year - 1);  // [0, 4999999]
         const auto days_before_year =
             static_cast<std::int32_t>(365 * y + y / 4);  // [0, 1826249634]
-        return day + solar_arithmetic::days_before_first[is_julian_leap_year(year)][month] +
+        return day +
+               solar_arithmetic::days_before_first[is_julian_leap_year(year)][table_index(month)] +
                days_before_year - 2;
     }
     CheckedInt total =

@@ -385,8 +385,8 @@ TEST_F(CalendarLibrary, PackagesCarryTheLibrarysOwnVersion) {
 }
 
 TEST_F(CalendarLibrary, EveryInstalledHeaderCompilesOnItsOwn) {
-    // A header that needs another one included before it, or one that was not installed,
-    // fails here.
+    // A header that needs another one included before it, or one that was not installed, fails
+    // here, and so does one that gives a warning in a caller's build with the strict warnings.
     std::vector<std::string> headers;
     const std::filesystem::path include = prefix() / "include";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(include / "ormalith")) {
@@ -401,7 +401,8 @@ TEST_F(CalendarLibrary, EveryInstalledHeaderCompilesOnItsOwn) {
     }
     BinaryResult compiled = run_shell(
         "xargs -P 4 -I HEADER sh -c 'echo \"#include <HEADER>\" | " ORMALITH_CXX_COMPILER
-        " -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I" +
+        " -std=c++20 -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror "
+        "-fsyntax-only -I" +
             include.string() + " -x c++ - || echo \"HEADER does not compile alone\"' 2>&1",
         list);
     EXPECT_EQ(compiled.exit_status, 0);

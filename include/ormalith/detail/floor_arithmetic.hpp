@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -19,6 +20,11 @@ template <std::signed_integral Int>
 constexpr Int whole_quotient(Int a, std::type_identity_t<Int> b) {
     const Int q = a / b;
     return (a % b < 0) ? q - 1 : q;
+}
+
+// A position in a table, from a count the code has already made non-negative.
+constexpr std::size_t table_index(std::int64_t position) noexcept {
+    return static_cast<std::size_t>(position);
 }
 
 static_assert(whole_quotient(-7, 2) == -4 && modulo(-7, 2) == 1);

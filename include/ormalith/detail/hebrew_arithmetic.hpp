@@ -58,13 +58,13 @@ constexpr MonthStarts month_starts(bool leap_year, std::int32_t cheshvan, std::i
     std::int32_t day = 0;
     for (std::int32_t position = 0; position < count; ++position) {
         const std::int32_t month = position + 7 <= count ? position + 7 : position + 7 - count;
-        starts.start[position] = day;
-        starts.month[position] = month;
+        starts.start[table_index(position)] = day;
+        starts.month[table_index(position)] = month;
         day += month_length_by_table(
             month, [=] { return leap_year; }, [=] { return cheshvan; }, [=] { return kislev; });
     }
     for (std::int32_t position = count; position < 14; ++position) {
-        starts.start[position] = day;
+        starts.start[table_index(position)] = day;
     }
     return starts;
 }
@@ -126,9 +126,9 @@ constexpr std::int64_t days_before_hebrew_month(std::int32_t month, const YearSh
     if (month < 7) {
         const std::int32_t up_to_nisan =
             (shape.leap_year ? from_tishri[14] + 1 : from_tishri[13]) + cheshvan_and_kislev;
-        return up_to_nisan + (month >= 2 ? from_nisan[month] : 0);
+        return up_to_nisan + (month >= 2 ? from_nisan[table_index(month)] : 0);
     }
-    std::int64_t total = from_tishri[std::min(month, 14)];
+    std::int64_t total = from_tishri[table_index(std::min(month, 14))];
     if (month >= 9) {
         total += shape.long_cheshvan ? 1 : 0;
     }
@@ -245,10 +245,11 @@ constexpr CalendarDate date_in_year_from_month_starts(std::int32_t year, std::in
     const hebrew_days_of_year::MonthStarts starts =
         hebrew_days_of_year::month_starts(leap_year, kind == 2 ? 30 : 29, kind == 0 ? 29 : 30);
     std::int32_t position = 0;
-    while (day_of_year >= starts.start[position + 1]) {
+    while (day_of_year >= starts.start[table_index(position + 1)]) {
         ++position;
     }
-    return CalendarDate{starts.month[position], day_of_year - starts.start[position] + 1, year};
+    return CalendarDate{starts.month[table_index(position)],
+                        day_of_year - starts.start[table_index(position)] + 1, year};
 }
 
 // The Hebrew date of a day number: the year from the mean year, corrected by the new years;

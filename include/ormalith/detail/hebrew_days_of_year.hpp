@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/floor_arithmetic.hpp>
 #include <ormalith/detail/hebrew_arithmetic.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
 #include <ormalith/hebrew.hpp>
@@ -28,10 +29,11 @@ constexpr DaysOfYear days_of_year(bool leap_year, std::int32_t cheshvan, std::in
     DaysOfYear days{};
     std::int32_t position = 0;
     for (std::int32_t day = 0; day < starts.start[13]; ++day) {
-        while (day >= starts.start[position + 1]) {
+        while (day >= starts.start[table_index(position + 1)]) {
             ++position;
         }
-        days[day] = {starts.month[position], day - starts.start[position] + 1};
+        days[table_index(day)] = {starts.month[table_index(position)],
+                                  day - starts.start[table_index(position)] + 1};
     }
     return days;
 }
@@ -56,11 +58,12 @@ constexpr std::int32_t month_after(std::int32_t month, bool leap_year) {
 // with the last day of Elul exactly at the year's length, and holds nothing after that.
 constexpr bool days_follow_through_the_year(bool leap_year, std::int32_t cheshvan,
                                             std::int32_t kislev) {
-    const DaysOfYear& days = all_days_of_year[leap_year][cheshvan + kislev - 58];
+    const DaysOfYear& days = all_days_of_year[leap_year][table_index(cheshvan + kislev - 58)];
     const std::int32_t length = (leap_year ? 383 : 353) + (cheshvan - 29) + (kislev - 29);
     MonthAndDay expected{7, 1};
     for (std::int32_t day = 0; day < length; ++day) {
-        if (days[day].month != expected.month || days[day].day != expected.day) {
+        const MonthAndDay& found = days[table_index(day)];
+        if (found.month != expected.month || found.day != expected.day) {
             return false;
         }
         const std::int32_t days_in_month = month_length_by_table(
@@ -72,11 +75,11 @@ constexpr bool days_follow_through_the_year(bool leap_year, std::int32_t cheshva
             expected = {month_after(expected.month, leap_year), 1};
         }
     }
-    if (expected.month != 7 || expected.day != 1 || days[length - 1].month != 6) {
+    if (expected.month != 7 || expected.day != 1 || days[table_index(length - 1)].month != 6) {
         return false;
     }
     for (std::int32_t day = length; day < 385; ++day) {
-        if (days[day].month != 0 || days[day].day != 0) {
+        if (days[table_index(day)].month != 0 || days[table_index(day)].day != 0) {
             return false;
         }
     }
@@ -95,7 +98,8 @@ constexpr CalendarDate date_in_year(std::int32_t year, std::int32_t day_of_year,
                                     std::int32_t length) {
     const bool leap_year = length > 355;
     const std::int32_t kind = length - (leap_year ? 383 : 353);
-    const MonthAndDay date = all_days_of_year[leap_year][kind][day_of_year];
+    const MonthAndDay date =
+        all_days_of_year[leap_year][table_index(kind)][table_index(day_of_year)];
     return CalendarDate{date.month, date.day, year};
 }
 
@@ -113,7 +117,7 @@ constexpr CalendarDate date_from_table(DayNumber n) {
     const std::int32_t guess = hebrew_new_year::year_guess(count);
     // Three new years, looked up at once; the day lies before the last.
     const std::int32_t* const new_years =
-        &hebrew_new_year::table.day_count[guess - hebrew_new_year::first_year];
+        &hebrew_new_year::table.day_count[table_index(guess - hebrew_new_year::first_year)];
     const bool year_after = new_years[1] <= count;
     const std::int32_t new_year = year_after ? new_years[1] : new_years[0];
     const std::int32_t next_new_year = year_after ? new_years[2] : new_years[1];

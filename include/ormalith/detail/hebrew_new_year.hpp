@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include <ormalith/detail/floor_arithmetic.hpp>
 #include <ormalith/detail/hebrew_reckoning.hpp>
 
 namespace ormalith::hebrew_new_year {
@@ -17,13 +18,15 @@ struct Table {
     std::array<std::int32_t, last_year - first_year + 1> day_count;
 
     // Only for a year from first_year to last_year.
-    constexpr std::int32_t of(std::int32_t year) const { return day_count[year - first_year]; }
+    constexpr std::int32_t of(std::int32_t year) const {
+        return day_count[table_index(year - first_year)];
+    }
 };
 
 constexpr Table make_table() {
     Table table{};
     for (std::int32_t year = first_year; year <= last_year; ++year) {
-        table.day_count[year - first_year] =
+        table.day_count[table_index(year - first_year)] =
             static_cast<std::int32_t>(hebrew_new_year::day_count(year));
     }
     return table;
