@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <ormalith/date.hpp>
+#include <ormalith/hebrew_month.hpp>
 #include <ormalith/hebrew_numerals.hpp>
 
 namespace ormalith {
@@ -18,6 +19,17 @@ namespace ormalith {
 /// Adar 12, Adar II 13): ניסן אייר סיון תמוז אב אלול תשרי חשון כסלו טבת שבט, and month 12 אדר in a
 /// common year and אדר א׳ in a leap year, month 13 אדר ב׳. Empty for a month outside 1 to 13.
 std::string_view hebrew_script_month_name(std::int32_t month, std::int32_t year);
+
+/// The month's name in Hebrew script in the year: HebrewMonth::adar (the same value as adar_1)
+/// is אדר in a common year and אדר א׳ in a leap year.
+inline std::string_view hebrew_script_month_name(HebrewMonth month, std::int32_t year) {
+    return hebrew_script_month_name(static_cast<std::int32_t>(month), year);
+}
+
+/// The name in Hebrew script of the date's month in the date's year.
+inline std::string_view hebrew_script_month_name(const HebrewDate& date) {
+    return hebrew_script_month_name(date.calendar_date().month, date.calendar_date().year);
+}
 
 /// The date in Hebrew script: its day as a Hebrew numeral, the month's name and the year, with
 /// one blank between them: כ״ג טבת תשפ״ז, or ט״ו אדר ב׳ ה׳תשפ״ד with the year's thousands. For a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <ormalith/date.hpp>
 #include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_month.hpp>
 #include <ormalith/hebrew_script.hpp>
 
 #include "datetext/without_hebrew_marks.hpp"
@@ -43,6 +45,17 @@ TEST(HebrewScriptMonthName, EveryMonthAndAdarByTheKindOfYear) {
         EXPECT_EQ(hebrew_script_month_name(c.month, common_year), c.common) << c.month;
         EXPECT_EQ(hebrew_script_month_name(c.month, leap_year), c.leap) << c.month;
     }
+}
+
+TEST(HebrewScriptMonthName, OfTheTypedMonthAndOfTheDate) {
+    using std::chrono::day;
+    EXPECT_EQ(hebrew_script_month_name(HebrewMonth::adar, common_year), "אדר");
+    EXPECT_EQ(hebrew_script_month_name(HebrewMonth::adar_1, leap_year), "אדר א׳");
+    EXPECT_EQ(hebrew_script_month_name(HebrewMonth::adar_2, leap_year), "אדר ב׳");
+    EXPECT_EQ(hebrew_script_month_name(HebrewMonth::tishrei, leap_year), "תשרי");
+    EXPECT_EQ(hebrew_script_month_name(HebrewDate{leap_year, HebrewMonth::adar, day{1}}), "אדר א׳");
+    EXPECT_EQ(hebrew_script_month_name(HebrewDate{common_year, HebrewMonth::shvat, day{1}}), "שבט");
+    EXPECT_EQ(hebrew_script_text(HebrewDate{5787, HebrewMonth::tevet, day{23}}), "כ״ג טבת תשפ״ז");
 }
 
 // Gregorian dates with the Hebrew date in Hebrew script that hebcal 4.31 gives for them (its
