@@ -90,14 +90,17 @@ TEST(FilterLargeFile, WritesWhatOneThreadWritesOnOneProcessorOrOnAll) {
     }
 }
 
-TEST(FilterLargeFile, BeginsWhereStandardInputStands) {
+// Standard input read up to its first line by the shell: the filter starts there, and leaves
+// it at the end of the input for what reads on after it.
+TEST(FilterLargeFile, BeginsWhereStandardInputStandsAndLeavesItAtTheEnd) {
     const std::string first = "read by the shell 03-15-1990\n";
     const TemporaryFile whole(first + varied_lines());
     const TemporaryFile rest(whole.text().substr(first.size()));
-    const auto result =
-        run_shell("{ read skipped; " + binary + " /g; } < " + shell_quoted(whole.path()));
+    const auto result = run_shell("{ read skipped; " + binary + " /g; echo after; cat; } < " +
+                                  shell_quoted(whole.path()));
     EXPECT_EQ(result.exit_status, 0) << result.errors;
-    EXPECT_TRUE(result.output == one_thread_output("/g", rest)) << "the output differs";
+    EXPECT_TRUE(result.output == one_thread_output("/g", rest) + "after\n")
+        << "the output differs";
 }
 
 // The run ends at the first empty line, wherever it lies in the file; nothing after it is

@@ -110,8 +110,15 @@ std::optional<ParallelEnd> convert_file_in_parallel(ProgramState& state,
         return std::nullopt;
     }
     FdPositionedSource input(platform.input_fd);
-    return convert_in_parallel(input, static_cast<std::uint64_t>(offset), state, options,
-                               platform.out, shape);
+    std::uint64_t read_to = 0;
+    const std::optional<ParallelEnd> end = convert_in_parallel(
+        input, static_cast<std::uint64_t>(offset), state, options, platform.out, shape, &read_to);
+    if (end) {
+        // Standard input is left where the reading stopped, as the one thread leaves it, for a
+        // program that reads on after the filter: { ormalith /g; cat; } < f.
+        ::lseek(platform.input_fd, static_cast<off_t>(read_to), SEEK_SET);
+    }
+    return end;
 }
 
 int filter_stream(FilterLineCycle& cycle, ProgramState& state, const FilterOptions& options,

@@ -133,6 +133,8 @@ class PartSource final : public ByteSource {
 
     // The reading met the end of the input (and not only the part's edge).
     bool met_input_end() const { return input_ended_; }
+    // The offset after the bytes read.
+    std::uint64_t read_to() const { return at_; }
 
   private:
     PositionedSource& input_;
@@ -162,6 +164,7 @@ struct Slot {
     bool done = false;         // the part is converted: ready is its last output
     PartEnd end = PartEnd::more;
     std::size_t column = 0;      // the output column after the part
+    std::uint64_t read_to = 0;   // the input's offset after the bytes the part read
     std::exception_ptr failure;  // raised once the output before it is written
 };
 
@@ -266,6 +269,11 @@ class ParallelRun {
         }
         return end_;
     }
+    // Where the reading of the last part written stopped.
+    std::uint64_t read_to() {
+        const std::lock_guard lock(mutex_);
+        return read_to_;
+    }
 
     // The slot's full buffer waits to be written, in its part's turn; the part goes on in it
     // once it is. Stopped when the run stops first.
@@ -302,6 +310,7 @@ class ParallelRun {
         std::exception_ptr failure;
         std::size_t filled = 0;
         std::size_t column = 0;
+        std::uint64_t read_to = 0;
         try {
             if (!slot.buffer) {
                 slot.buffer = std::make_unique<char[]>(part_output_);
@@ -309,7 +318,7 @@ class ParallelRun {
             SlotSink sink(*this, slot, part_output_);
             StdoutPrinter printer(sink, false);
             try {
-                end = convert_part(part, printer);
+                end = convert_part(part, printer, read_to);
             } catch (const Stopped&) {
                 throw;
             } catch (const EndingSignal&) {
@@ -331,6 +340,7 @@ class ParallelRun {
         std::unique_lock lock(mutex_);
         slot.ready = filled;
         slot.column = column;
+        slot.read_to = read_to;
         slot.end = end;
         slot.failure = failure;
         slot.done = true;
@@ -373,7 +383,7 @@ class ParallelRun {
             } catch (...) {
                 lock.lock();
                 writing_ = false;
-                finish(ParallelEnd::input_ended, std::current_exception());
+                finish(ParallelEnd::input_ended, std::current_exception(), slot.read_to);
                 throw Stopped{};
             }
             lock.lock();
@@ -385,7 +395,7 @@ class ParallelRun {
             if (slot.failure || slot.end != PartEnd::more) {
                 finish(slot.end == PartEnd::run_ended ? ParallelEnd::run_ended
                                                       : ParallelEnd::input_ended,
-                       slot.failure);
+                       slot.failure, slot.read_to);
                 break;
             }
             slot.part = turn_ + slots_.size();
@@ -398,10 +408,11 @@ class ParallelRun {
     }
 
     // Under the lock: the run's outcome, for wait_for_end.
-    void finish(ParallelEnd end, std::exception_ptr failure) {
+    void finish(ParallelEnd end, std::exception_ptr failure, std::uint64_t read_to) {
         if (!finished_) {
             finished_ = true;
             end_ = end;
+            read_to_ = read_to;
             failure_ = std::move(failure);
         }
         cancel_under_lock();
@@ -409,10 +420,11 @@ class ParallelRun {
     }
 
     // The lines of the part, converted as the one thread converts them.
-    PartEnd convert_part(std::uint64_t part, StdoutPrinter& printer) {
+    PartEnd convert_part(std::uint64_t part, StdoutPrinter& printer, std::uint64_t& read_to) {
         std::uint64_t begin = start_;
         if (part > 0) {
             const Edge edge = edge_at(input_, start_ + part * shape_.part_size, shape_.edge_search);
+            read_to = edge.offset;
             if (edge.kind == Edge::Kind::input_end) {
                 return PartEnd::input_ended;
             }
@@ -426,7 +438,9 @@ class ParallelRun {
         FilterLineCycle cycle(state_, options_, printer);
         InputLine line;
         for (;;) {
-            switch (cycle.convert_next_line(reader, line)) {
+            const LineOutcome outcome = cycle.convert_next_line(reader, line);
+            read_to = source.read_to();
+            switch (outcome) {
                 case LineOutcome::converted:
                     break;
                 case LineOutcome::run_ended:
@@ -457,6 +471,7 @@ class ParallelRun {
     std::condition_variable ended_;
     bool finished_ = false;
     ParallelEnd end_ = ParallelEnd::input_ended;
+    std::uint64_t read_to_ = 0;
     std::exception_ptr failure_;
 };
 
@@ -519,13 +534,21 @@ class RunThreads {
 
 std::optional<ParallelEnd> convert_in_parallel(PositionedSource& input, std::uint64_t start,
                                                ProgramState& state, const FilterOptions& options,
-                                               StdoutPrinter& out, const ParallelShape& shape) {
+                                               StdoutPrinter& out, const ParallelShape& shape,
+                                               std::uint64_t* read_to) {
     ParallelRun run(input, start, state, options, out, shape);
-    RunThreads threads(run);
-    if (threads.start(shape.threads) == 0) {
-        return std::nullopt;
+    ParallelEnd end;
+    {
+        RunThreads threads(run);
+        if (threads.start(shape.threads) == 0) {
+            return std::nullopt;
+        }
+        end = run.wait_for_end();
     }
-    return run.wait_for_end();
+    if (read_to != nullptr) {
+        *read_to = run.read_to();
+    }
+    return end;
 }
 
 }  // namespace ormalith

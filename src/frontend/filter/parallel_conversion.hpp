@@ -45,9 +45,11 @@ enum class ParallelEnd { run_ended, input_ended };
 // input. A failure to read or convert is raised after the output of every line before it is
 // written; a failed write, or an ending signal (EndingSignal) while out waits, stops the run
 // at once. The threads are gone when it returns or raises. Nothing, having read and written
-// nothing, where the system would start no thread.
+// nothing, where the system would start no thread. With read_to, where the reading stopped: the
+// end of the input, or a little past the line that ended the run, as the one thread's reading.
 std::optional<ParallelEnd> convert_in_parallel(PositionedSource& input, std::uint64_t start,
                                                ProgramState& state, const FilterOptions& options,
-                                               StdoutPrinter& out, const ParallelShape& shape);
+                                               StdoutPrinter& out, const ParallelShape& shape,
+                                               std::uint64_t* read_to = nullptr);
 
 }  // namespace ormalith
