@@ -13,9 +13,9 @@
 
 namespace ormalith {
 
-// The day of a Hebrew birthday in the Hebrew year anniversary_year. A birth in the last month
-// of its year (Adar of a common year, Adar-II of a leap year) is kept in the last month of the
-// anniversary year; a 30th day that year lacks counts on to the 1st of the next month.
+/// The day number of the Hebrew birthday, in the Hebrew year `anniversary_year`, of a birth on
+/// a date given as plain numbers, by the rules of birthday(), for any year; RuntimeFailure where
+/// the day count leaves 32 bits.
 constexpr DayNumber birthday_day_number(const CalendarDate& birth, std::int32_t anniversary_year) {
     if (birth.month == hebrew_months_in_year(birth.year)) {
         return day_number_from_hebrew(hebrew_months_in_year(anniversary_year), birth.day,
@@ -24,8 +24,9 @@ constexpr DayNumber birthday_day_number(const CalendarDate& birth, std::int32_t 
     return day_number_from_hebrew(birth.month, birth.day, anniversary_year);
 }
 
-// The day of a yahrzeit in the Hebrew year anniversary_year, by the customary rules for
-// Cheshvan 30 and Kislev 30 (decided by the first anniversary year), Adar-II and Adar-I 30.
+/// The day number of the yahrzeit, in the Hebrew year `anniversary_year`, of a death on a date
+/// given as plain numbers, by the rules of yahrzeit(), for any year; RuntimeFailure where the
+/// day count leaves 32 bits.
 constexpr DayNumber yahrzeit_day_number(const CalendarDate& death, std::int32_t anniversary_year) {
     const std::int32_t first_anniversary = (CheckedInt(death.year) + 1).value();
     const std::int32_t y = anniversary_year;

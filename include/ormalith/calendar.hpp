@@ -21,6 +21,26 @@
 /// thrown where a day count of a date that is not ok() leaves 32 bits, and by the long text of
 /// a Gregorian or Julian month outside January to December.
 
+/// \mainpage Ormalith calendar library
+///
+/// The Hebrew, Gregorian and Julian calendars for C++20, in the manner of `<chrono>`:
+/// `#include <ormalith/calendar.hpp>`, link `Ormalith::calendar` (CMake,
+/// `find_package(Ormalith 2.0)`) or `$(pkg-config --cflags --libs ormalith)`.
+///
+/// - ormalith::GregorianDate, ormalith::JulianDate, ormalith::HebrewDate (ormalith::Date) with
+///   ormalith::HebrewMonth: dates built from year, month and day, checked, converted through
+///   `std::chrono::sys_days`, with days, months (ormalith::add_months) and years
+///   (ormalith::add_years) added;
+/// - ormalith::birthday and ormalith::yahrzeit;
+/// - the texts: ormalith::long_date_text, ormalith::hebrew_script_text,
+///   ormalith::iso_date_text and its reader ormalith::date_from_iso_text;
+/// - the events of the Hebrew calendar (events.hpp), the weekly portions, the Omer and the
+///   molad; the holiday lists of the program (holiday_table.hpp);
+/// - the one exception, ormalith::RuntimeFailure, and the library's version (version.hpp).
+///
+/// The example of the README:
+/// \include calendar_example.cpp
+
 #include <ormalith/anniversary.hpp>
 #include <ormalith/date.hpp>
 #include <ormalith/events.hpp>

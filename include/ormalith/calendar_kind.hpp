@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// The three calendars, and their functions on dates given as plain numbers.
+
 #include <cstdint>
 #include <string>
 
@@ -9,14 +12,18 @@
 
 namespace ormalith {
 
-// The three calendars of the program. Wherever code chooses between calendars it chooses on
-// this type, and every conversion between two of them goes through the day number.
-enum class CalendarKind : std::uint8_t { gregorian, julian, hebrew };
+/// The three calendars. Wherever code chooses between calendars it chooses on this type, and
+/// every conversion between two of them goes through the day count.
+enum class CalendarKind : std::uint8_t {
+    gregorian,  ///< the Gregorian calendar, extended backwards without a break
+    julian,     ///< the Julian calendar, extended backwards without a break
+    hebrew,     ///< the fixed Hebrew calendar
+};
 
 // The dispatches below are constexpr, as the functions of each calendar are.
 
-// The day number of a date of the calendar. Nothing is validated: a day past the month's end
-// counts on into the next month, as in day_number_from_gregorian and the others.
+/// The day number of a date of the calendar. Nothing is validated: a day past the month's end
+/// counts on into the next month, as in day_number_from_gregorian and the others.
 constexpr DayNumber day_number_from(CalendarKind kind, const CalendarDate& date) {
     switch (kind) {
         case CalendarKind::gregorian:
@@ -29,7 +36,7 @@ constexpr DayNumber day_number_from(CalendarKind kind, const CalendarDate& date)
     return day_number_from_hebrew(date.month, date.day, date.year);
 }
 
-// The date of the calendar on the day number.
+/// The date of the calendar on the day number.
 constexpr CalendarDate date_from_day_number(CalendarKind kind, DayNumber n) {
     switch (kind) {
         case CalendarKind::gregorian:
@@ -42,17 +49,17 @@ constexpr CalendarDate date_from_day_number(CalendarKind kind, DayNumber n) {
     return hebrew_from_day_number(n);
 }
 
-// The highest month number the calendar has in any year: 12, or 13 for the Hebrew calendar.
+/// The highest month number the calendar has in any year: 12, or 13 for the Hebrew calendar.
 constexpr std::int32_t highest_month(CalendarKind kind) noexcept {
     return kind == CalendarKind::hebrew ? 13 : 12;
 }
 
-// The number of the year's last month: 12, or 13 in a Hebrew leap year.
+/// The number of the year's last month: 12, or 13 in a Hebrew leap year.
 constexpr std::int32_t months_in_year(CalendarKind kind, std::int32_t year) {
     return kind == CalendarKind::hebrew ? hebrew_months_in_year(year) : 12;
 }
 
-// Days in the month of the year; a month outside the calendar's numbers counts 30 days.
+/// Days in the month of the year; a month outside the calendar's numbers counts 30 days.
 constexpr std::int32_t month_length(CalendarKind kind, std::int32_t month, std::int32_t year) {
     switch (kind) {
         case CalendarKind::gregorian:
@@ -65,7 +72,7 @@ constexpr std::int32_t month_length(CalendarKind kind, std::int32_t month, std::
     return hebrew_month_length(month, year);
 }
 
-// Days in the year: 365 or 366 in the solar calendars, 353 to 355 or 383 to 385 in the Hebrew.
+/// Days in the year: 365 or 366 in the solar calendars, 353 to 355 or 383 to 385 in the Hebrew.
 constexpr std::int32_t year_length(CalendarKind kind, std::int32_t year) {
     switch (kind) {
         case CalendarKind::gregorian:
@@ -78,8 +85,8 @@ constexpr std::int32_t year_length(CalendarKind kind, std::int32_t year) {
     return hebrew_year_length(year);
 }
 
-// The month's English or transliterated name ("March", "Adar-I"); empty for a month outside
-// the calendar's numbers.
+/// The month's English or transliterated name ("March", "Adar-I"); empty for a month outside
+/// the calendar's numbers.
 std::string month_name(CalendarKind kind, std::int32_t month, std::int32_t year);
 
 }  // namespace ormalith

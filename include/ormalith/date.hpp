@@ -270,8 +270,11 @@ class Date {
 
     /// The same day, so many days later (or earlier, for a negative count).
     constexpr Date& operator+=(std::chrono::days days) noexcept { return *this = *this + days; }
+    /// The same day, so many days earlier (or later, for a negative count).
     constexpr Date& operator-=(std::chrono::days days) noexcept { return *this = *this - days; }
 
+    /// The date so many days later (earlier for a negative count); the date with every part 0
+    /// for a date that is not ok() and for a day outside the range.
     friend constexpr Date operator+(const Date& date, std::chrono::days days) noexcept {
         const DayNumber n = date_detail::day_number_in_range(Kind, date.date_);
         if (n == 0 || days.count() > last_day_number || days.count() < -last_day_number) {
@@ -279,9 +282,11 @@ class Date {
         }
         return Date(date_detail::date_in_range<Kind>(std::int64_t{n} + days.count()));
     }
+    /// The same as `date + days`.
     friend constexpr Date operator+(std::chrono::days days, const Date& date) noexcept {
         return date + days;
     }
+    /// The date so many days earlier, as `date + (-days)`.
     friend constexpr Date operator-(const Date& date, std::chrono::days days) noexcept {
         return date + (-days);
     }
@@ -296,6 +301,7 @@ class Date {
     /// month in the year (Tishrei first in the Hebrew calendar), then by day, which for dates
     /// that are ok() is the order of their days.
     friend constexpr bool operator==(const Date&, const Date&) noexcept = default;
+    /// The order of the dates, as operator== says.
     friend constexpr std::strong_ordering operator<=>(const Date& a, const Date& b) noexcept {
         if (a.date_.year != b.date_.year) {
             return a.date_.year <=> b.date_.year;

@@ -166,8 +166,10 @@ std::string_view event_id_text(EventId id);
 std::optional<EventId> event_from_id_text(std::string_view text);
 /// The name in English transliteration, "Rosh Hashana I", and in Hebrew script (UTF-8),
 /// "ראש השנה א׳".
+///@{
 std::string_view event_name(EventId id);
 std::string_view event_hebrew_name(EventId id);
+///@}
 /// The category; sukkot_2 and pesach_2 are yom tov in the diaspora, chol hamoed in Israel.
 EventCategory event_category(EventId id, Schedule schedule);
 
@@ -176,6 +178,7 @@ struct Event {
     DayNumber day = 0;                     ///< the day number of its day
     EventId id = EventId::rosh_hashana_1;  ///< which event
 
+    /// Equal when day and event are.
     friend constexpr bool operator==(const Event&, const Event&) = default;
 };
 
@@ -211,9 +214,11 @@ DayEvents events_of_day(DayNumber day, Schedule schedule);
 
 /// The events of a Hebrew year (Tishri 1 to Elul 29), of a Gregorian year, and of the days
 /// first to last (both included), ordered by day and within a day as events_of_day orders them.
+///@{
 std::vector<Event> events_of_hebrew_year(std::int32_t year, Schedule schedule);
 std::vector<Event> events_of_gregorian_year(std::int32_t year, Schedule schedule);
 std::vector<Event> events_in_range(DayNumber first, DayNumber last, Schedule schedule);
+///@}
 
 /// The first day after the given one on which the event falls; none when it falls on no later
 /// day of the years above.

@@ -22,20 +22,20 @@ std::string month_name(const Date<Kind>& date) {
     return month_name(Kind, date.calendar_date().month, date.year());
 }
 
-/// The long date: "March 14, 1995" (the year to four digits, "January 5, 0325"; a year of 0 or
-/// less leaves the year out, "March 14") or "Adar-II 12, 5755". RuntimeFailure for a Gregorian
-/// or Julian month outside January to December; a Hebrew month outside Nisan to Adar II has the
-/// empty name.
+/// The long Gregorian date: "March 14, 1995", the year to four digits ("January 5, 0325"); a
+/// year of 0 or less leaves the year out ("March 14"). RuntimeFailure for a month outside
+/// January to December.
 inline std::string long_date_text(const GregorianDate& date) {
     const CalendarDate& parts = date.calendar_date();
     return long_solar_date_text(parts.month, parts.day, parts.year);
 }
-/// \copydoc long_date_text(const GregorianDate&)
+/// The long Julian date, as for a GregorianDate: "January 5, 0325".
 inline std::string long_date_text(const JulianDate& date) {
     const CalendarDate& parts = date.calendar_date();
     return long_solar_date_text(parts.month, parts.day, parts.year);
 }
-/// \copydoc long_date_text(const GregorianDate&)
+/// The long Hebrew date: "Adar-II 12, 5755"; a month outside Nisan to Adar II has the empty
+/// name.
 inline std::string long_date_text(const HebrewDate& date) {
     const CalendarDate& parts = date.calendar_date();
     return hebrew_long_form(parts.month, parts.day, parts.year);

@@ -27,6 +27,7 @@ struct Molad {
     std::int32_t minute = 0;   ///< 0 to 59
     std::int32_t parts = 0;    ///< 0 to 17
 
+    /// Equal when every field is.
     friend constexpr bool operator==(const Molad&, const Molad&) = default;
 };
 

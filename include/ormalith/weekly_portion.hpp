@@ -80,8 +80,10 @@ inline constexpr std::int32_t parasha_count =
 /// "bereshit", "lech_lecha", "vezot_haberakhah".
 std::string_view parasha_id_text(Parasha parasha);
 /// "Lech-Lecha" and "לך לך" (UTF-8).
+///@{
 std::string_view parasha_name(Parasha parasha);
 std::string_view parasha_hebrew_name(Parasha parasha);
+///@}
 
 /// The reading of one Shabbat: one portion, or two read together (the first and the one after
 /// it: Vayakhel-Pekudei, Tazria-Metzora, Achrei Mot-Kedoshim, Behar-Bechukotai, Chukat-Balak,
@@ -97,9 +99,12 @@ struct WeeklyPortion {
     /// The ID: "vayakhel" or, joined, the two IDs with '-' between: "vayakhel-pekudei".
     std::string id_text() const;
     /// "Vayakhel-Pekudei" and "ויקהל־פקודי" (the Hebrew joined by a maqaf).
+    ///@{
     std::string name() const;
     std::string hebrew_name() const;
+    ///@}
 
+    /// Equal when the portion and its joining are.
     friend constexpr bool operator==(const WeeklyPortion&, const WeeklyPortion&) = default;
 };
 
