@@ -23,7 +23,7 @@ int run_program(int argc, char* argv[]) {
     ormalith::ProgramState state;
     state.command_tail = ormalith::command_tail_from_arguments(argc, argv);
 
-    ormalith::FdSink stdout_sink(STDOUT_FILENO);
+    ormalith::FdSink stdout_sink(STDOUT_FILENO, ormalith::FdSink::block_size_for(STDOUT_FILENO));
     ormalith::StdoutPrinter printer(stdout_sink, ::isatty(STDOUT_FILENO) == 1);
     ormalith::SystemClock clock;
     ormalith::Platform platform{printer, clock, STDIN_FILENO, ::isatty(STDIN_FILENO) == 1,

@@ -1,6 +1,7 @@
 #include "console/output/byte_sink.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,12 @@ FdSink::FdSink(int fd, std::size_t capacity)
     : fd_(fd), capacity_(std::max<std::size_t>(capacity, 1)), buffer_(new char[capacity_]) {
     room_ = buffer_.get();
     room_end_ = buffer_.get() + capacity_;
+}
+
+std::size_t FdSink::block_size_for(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? std::size_t{1} << 20
+                                                                : std::size_t{1} << 16;
 }
 
 FdSink::~FdSink() {

@@ -82,6 +82,10 @@ DescriptorWrite write_to_descriptor(int fd, std::string_view bytes,
 class FdSink final : public ByteSink {
   public:
     explicit FdSink(int fd, std::size_t capacity = 1 << 16);
+    // The block for a descriptor: 1 MiB for a regular file, which the page cache takes nearly
+    // twice as fast in blocks of that size as in blocks of 64 KiB; 64 KiB for anything else (a
+    // pipe takes no more at once, and a terminal gets each line as it is complete).
+    static std::size_t block_size_for(int fd);
     ~FdSink() override;
     FdSink(const FdSink&) = delete;
     FdSink& operator=(const FdSink&) = delete;
