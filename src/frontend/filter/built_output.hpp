@@ -62,7 +62,9 @@ class BuiltOutput {
 
   private:
     [[gnu::always_inline]] void place(std::size_t size) {
-        if (column_ != 0 && (column_ > line_width || line_width - column_ < size)) {
+        // Past column 80 every piece starts a new line; the sum cannot overflow (a column and
+        // a piece are short).
+        if (column_ != 0 && column_ + size > line_width) {
             break_line();
         }
     }

@@ -58,8 +58,12 @@ ConvertedLine convert_marked_as(const LineToConvert& line, const LineMarks& mark
     // after which only blanks may follow), or else the line without its trailing blanks, which
     // must hold no comma.
     std::size_t lead = 0;
-    while (lead < size && (text[lead] == ' ' || text[lead] == '\t' || text[lead] == '\n')) {
-        ++lead;
+    // Most lines start with a letter or a digit. (The text is followed by padding: text[0] may be
+    // read even when the line is empty.)
+    if (static_cast<unsigned char>(text[0]) <= ' ') {
+        while (lead < size && (text[lead] == ' ' || text[lead] == '\t' || text[lead] == '\n')) {
+            ++lead;
+        }
     }
     std::size_t field_start = lead;
     std::size_t field_end = lead;
@@ -69,7 +73,9 @@ ConvertedLine convert_marked_as(const LineToConvert& line, const LineMarks& mark
         field_end = next_marked_byte(text, marks.rare, '"', field_start, size);
         refused = field_end < size && next_marked<true>(marks.blanks, field_end + 1, size) < size;
     } else if (lead < size) {
-        refused = next_marked_byte(text, marks.rare, ',', lead, size) < size;
+        // Most lines hold neither a comma nor a double quote.
+        refused = any_marked(marks.rare, size) &&
+                  next_marked_byte(text, marks.rare, ',', lead, size) < size;
         field_end = last_unmarked(marks.blanks, size) + 1;
     }
     if (refused) {
@@ -94,13 +100,21 @@ ConvertedLine convert_marked_as(const LineToConvert& line, const LineMarks& mark
             break;
         }
         // The separator found first decides: the same one must follow two or three places on,
-        // and none at once after the first.
-        const char separator = text[first];
-        auto separator_at = [&](std::size_t i) { return i < field_end && text[i] == separator; };
-        if (separator_at(first + 1) || !(separator_at(first + 2) || separator_at(first + 3))) {
+        // and none at once after the first. (The bytes after the field may be read: the text
+        // is followed by padding.)
+        const char* const at = text + first;
+        const char separator = at[0];
+        const std::size_t left = field_end - first;  // from the separator to the field's end
+        if (left > 1 && at[1] == separator) {
             break;
         }
-        const std::size_t second = separator_at(first + 2) ? first + 2 : first + 3;
+        std::size_t second = first + 2;
+        if (left <= 2 || at[2] != separator) {
+            if (left <= 3 || at[3] != separator) {
+                break;
+            }
+            second = first + 3;
+        }
         // The month is the two characters before the first separator.
         const std::size_t date_start = first - field_start <= 2 ? field_start : first - 2;
 

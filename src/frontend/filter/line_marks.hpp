@@ -21,7 +21,7 @@ struct LineMarks {
 };
 
 // The first byte from `from` on, before `limit` (at most the line's size), that is marked (or,
-// with unmarked, that is not): its index, or limit.
+// with unmarked, that is not): its index, or limit. Nearly every search ends in its first word.
 template <bool unmarked = false>
 [[gnu::always_inline]] inline std::size_t next_marked(const std::uint64_t* marks, std::size_t from,
                                                       std::size_t limit) {
@@ -30,16 +30,23 @@ template <bool unmarked = false>
     }
     std::size_t w = from / 64;
     std::uint64_t word = (unmarked ? ~marks[w] : marks[w]) & (~std::uint64_t{0} << (from % 64));
-    const std::size_t last = (limit - 1) / 64;
     while (word == 0) {
-        if (w == last) {
+        if (64 * ++w >= limit) {
             return limit;
         }
-        ++w;
         word = unmarked ? ~marks[w] : marks[w];
     }
     const std::size_t found = 64 * w + static_cast<std::size_t>(__builtin_ctzll(word));
     return found < limit ? found : limit;
+}
+
+// Whether any byte of a line of `size` bytes is marked.
+[[gnu::always_inline]] inline bool any_marked(const std::uint64_t* marks, std::size_t size) {
+    std::uint64_t any = 0;
+    for (std::size_t w = 0; 64 * w < size; ++w) {
+        any |= marks[w];
+    }
+    return any != 0;
 }
 
 // The first byte from `from` on, before limit, that is marked and is c: its index, or limit.
@@ -55,19 +62,19 @@ template <bool unmarked = false>
     }
 }
 
-// The last byte before size that is not marked; size when every byte is.
+// The last byte before size (1 or more) that is not marked; size when every byte is.
 [[gnu::always_inline]] inline std::size_t last_unmarked(const std::uint64_t* marks,
                                                         std::size_t size) {
-    for (std::size_t w = (size + 63) / 64; w-- > 0;) {
-        std::uint64_t word = ~marks[w];
-        if (w == size / 64) {
-            word &= (std::uint64_t{1} << (size % 64)) - 1;
+    std::size_t w = (size - 1) / 64;
+    // The bytes of the last word from size on are not the line's.
+    std::uint64_t word = ~marks[w] & (~std::uint64_t{0} >> (63 - (size - 1) % 64));
+    while (word == 0) {
+        if (w == 0) {
+            return size;
         }
-        if (word != 0) {
-            return 64 * w + 63 - static_cast<std::size_t>(__builtin_clzll(word));
-        }
+        word = ~marks[--w];
     }
-    return size;
+    return 64 * w + 63 - static_cast<std::size_t>(__builtin_clzll(word));
 }
 
 // character_count of a line's text from its marks: each valid UTF-8 sequence counts as one

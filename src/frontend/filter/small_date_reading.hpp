@@ -29,10 +29,11 @@ constexpr std::uint64_t word_of(const std::array<char, 8>& bytes) {
     return std::bit_cast<std::uint64_t>(bytes);
 }
 
-// Whether the 10 bytes at p are two digits, the separator, two digits, the separator and four
-// digits: the first 8 compared at once (a byte from 0x30 to 0x39 has the high half 3, and
-// stays below 0x40 when 6 is added).
-[[gnu::always_inline]] inline bool plain_date_form(const char* p, char separator) {
+// The date of the 10 bytes at p when they are two digits, the separator, two digits, the
+// separator and four digits: the first 8 judged at once (a byte from 0x30 to 0x39 has the high
+// half 3, and stays below 0x40 when 6 is added), and their numbers made at once too.
+[[gnu::always_inline]] inline bool read_plain_date(const char* p, char separator,
+                                                   CalendarDate& date) {
     constexpr std::uint64_t separators = word_of({0, 0, '\xFF', 0, 0, '\xFF', 0, 0});
     constexpr std::uint64_t zeros = word_of({0, 0, '0', 0, 0, '0', 0, 0});
     constexpr std::uint64_t high_halves = 0xF0F0F0F0F0F0F0F0;
@@ -42,8 +43,25 @@ constexpr std::uint64_t word_of(const std::array<char, 8>& bytes) {
     std::memcpy(&word, p, sizeof word);
     const std::uint64_t expected_separators = word_of({0, 0, separator, 0, 0, separator, 0, 0});
     const std::uint64_t digits = (word & ~separators) | zeros;
-    return (word & separators) == expected_separators && (digits & high_halves) == threes &&
-           ((digits + sixes) & high_halves) == threes && is_digit(p[8]) && is_digit(p[9]);
+    if ((word & separators) != expected_separators || (digits & high_halves) != threes ||
+        ((digits + sixes) & high_halves) != threes || !is_digit(p[8]) || !is_digit(p[9])) {
+        return false;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        // Each byte its digit's value (0 for the separators); then each byte 10 times its value
+        // and the next one's, which neither carries (at most 99): month, day and the year's
+        // hundreds in bytes 0, 3 and 6.
+        const std::uint64_t values = digits - threes;
+        const std::uint64_t pairs = values * 10 + (values >> 8);
+        date =
+            CalendarDate{static_cast<std::int32_t>(pairs & 0xFF),
+                         static_cast<std::int32_t>((pairs >> 24) & 0xFF),
+                         static_cast<std::int32_t>((pairs >> 48) & 0xFF) * 100 + two_digits(p + 8)};
+    } else {
+        date = CalendarDate{two_digits(p), two_digits(p + 3),
+                            two_digits(p + 6) * 100 + two_digits(p + 8)};
+    }
+    return true;
 }
 
 // The number that the number reading gives for a text of digits and blanks, read up to the
@@ -117,9 +135,7 @@ constexpr std::uint64_t word_of(const std::array<char, 8>& bytes) {
                                                    char separator, CalendarDate& date) {
     using namespace small_date_detail;
     // mm-dd-yyyy, then a blank or the end: the form of nearly every date.
-    if (size >= 10 && (size == 10 || p[10] == ' ') && plain_date_form(p, separator)) {
-        date = CalendarDate{two_digits(p), two_digits(p + 3),
-                            two_digits(p + 6) * 100 + two_digits(p + 8)};
+    if (size >= 10 && (size == 10 || p[10] == ' ') && read_plain_date(p, separator, date)) {
         return true;
     }
     // The short forms (4-6-1623, 12-5-1990, a month after a blank), with a year of four digits.

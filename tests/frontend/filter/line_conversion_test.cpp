@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -223,6 +224,38 @@ TEST(LineConversionBlocks, ManyLinesToABufferGiveTheReferenceOutput) {
                     }
                 }
             }
+        }
+    }
+}
+
+// Dates of two-digit months and days and four-digit years, read at once: every month and day
+// from 00 to 39 (the valid ones, those past the end, and some that hold digits of every value in
+// each place), with years that put every digit in each of their places, after a blank or at the
+// start, with either separator.
+TEST(LineConversionDates, EveryPlainDateGivesTheReferenceOutput) {
+    const char* const years[] = {"0123", "4567", "8901", "2345", "6789",
+                                 "1990", "5755", "9999", "0000"};
+    std::string input;
+    for (int month = 0; month < 40; ++month) {
+        for (const char* year : years) {
+            const char separator = month % 2 == 0 ? '-' : '/';
+            for (int day = 0; day < 40; ++day) {
+                char date[16];
+                std::snprintf(date, sizeof date, "%02d%c%02d%c%s", month, separator, day, separator,
+                              year);
+                input += day % 8 == 0 ? "" : "w ";
+                input += date;
+                input += day % 8 == 7 ? "\n" : " ";
+            }
+        }
+    }
+    for (const char* tail : {"/G", "/J", "/H", "/GS", "/HS"}) {
+        const std::string expected = filter_output(input, RunShape{tail}, Way::reference);
+        for (const LineKernel* kernel : line_kernels_here()) {
+            RunShape shape{tail};
+            shape.kernel = kernel;
+            ASSERT_EQ(filter_output(input, shape, Way::program), expected)
+                << tail << ", " << kernel->name;
         }
     }
 }
