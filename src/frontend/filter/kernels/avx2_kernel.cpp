@@ -60,10 +60,8 @@ namespace {
     _mm256_zeroupper();
 }
 
-template <bool stop_at_high_bytes, unsigned char... Bytes>
-std::size_t find_first(const char* text, std::size_t size) {
-    return byte_scan_detail::find_first<stop_at_high_bytes, Bytes...>(text, size);
-}
+// The searches 16 bytes at a time.
+using byte_scan_detail::find_first;
 
 #include "frontend/filter/kernels/line_kernel_loops.hpp"
 
