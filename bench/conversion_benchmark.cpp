@@ -6,11 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <hdate.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include <ormalith/date.hpp>
 #include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_script.hpp>
 #include <ormalith/numeric_date_text.hpp>
 #include <ormalith/parse_date_text.hpp>
 #include <ormalith/solar.hpp>
@@ -30,6 +33,8 @@ struct Sample {
     DayNumber day;
     CalendarDate gregorian, julian, hebrew;
     int hdate_month;  // libhdate numbers Tishri 1 and Adar-I 13, Adar-II 14
+    std::chrono::sys_days sys_day;
+    std::chrono::year_month_day year_month_day;
 };
 
 int hdate_month_of(const CalendarDate& hebrew) {
@@ -54,6 +59,9 @@ std::vector<Sample> samples_of_years(std::int32_t first_year, std::int32_t last_
         sample.julian = julian_from_day_number(sample.day);
         sample.hebrew = hebrew_from_day_number(sample.day);
         sample.hdate_month = hdate_month_of(sample.hebrew);
+        sample.sys_day = std::chrono::sys_days{
+            std::chrono::days{std::int64_t{sample.day} - unix_epoch_day_number}};
+        sample.year_month_day = std::chrono::year_month_day{sample.sys_day};
     }
     return samples;
 }
@@ -118,6 +126,17 @@ ORMALITH_CONVERSION(HebrewMonthLength_Reference,
 // ---- A Gregorian date to the Hebrew date, the filter's conversion ----
 ORMALITH_CONVERSION(GregorianToHebrew, hebrew_from_day_number(day_number_from_gregorian(
                                            s.gregorian.month, s.gregorian.day, s.gregorian.year)));
+
+// ---- The typed dates through std::chrono: a sys_days to a Hebrew date and back, and a
+// year_month_day, as a caller of the library holds a Gregorian date, to the Hebrew date and
+// back ----
+ORMALITH_CONVERSION(SysDaysToHebrewDate, HebrewDate{s.sys_day});
+ORMALITH_CONVERSION(HebrewDateToSysDays, static_cast<std::chrono::sys_days>(HebrewDate(s.hebrew)));
+ORMALITH_CONVERSION(ChronoRoundTrip,
+                    static_cast<std::chrono::year_month_day>(HebrewDate{s.year_month_day}));
+
+// ---- The Hebrew date in Hebrew script ----
+ORMALITH_CONVERSION(HebrewScriptText, hebrew_script_text(HebrewDate(s.hebrew)));
 
 // ---- libhdate's conversions (Julian day numbers; exact only up to Gregorian 4359) ----
 void libhdate(benchmark::State& state, int (*convert)(const Sample&)) {

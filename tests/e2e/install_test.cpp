@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <ormalith/calendar.hpp>
 #include <ormalith/version.hpp>
 
 #include "support/run_binary.hpp"
@@ -254,10 +256,10 @@ const std::filesystem::path& examples_directory() {
 }
 
 // What the README's example prints, written from the calendars' rules: Gregorian 2027-01-02
-// is Tevet 23, 5787 (in Hebrew script כ״ג טבת תשפ״ז), a Saturday; Tevet has 29 days, so 30 days on is Shevat 24; 5788 has a
-// Tevet 23. The first anniversary of a death on Kislev 30, 5785 falls in 5786, whose Kislev has
-// 30 days, so the yahrzeit stays on Kislev 30, which 5787 has (December 10, 2026); in the year
-// of the death there is none. 2027-01-02 is 20820 days after 1970-01-01.
+// is Tevet 23, 5787 (in Hebrew script כ״ג טבת תשפ״ז), a Saturday; Tevet has 29 days, so 30 days on
+// is Shevat 24; 5788 has a Tevet 23. The first anniversary of a death on Kislev 30, 5785 falls in
+// 5786, whose Kislev has 30 days, so the yahrzeit stays on Kislev 30, which 5787 has (December 10,
+// 2026); in the year of the death there is none. 2027-01-02 is 20820 days after 1970-01-01.
 const std::string expected_example_output =
     "2027-01-02 is Saturday, Tevet 23, 5787, כ״ג טבת תשפ״ז\n"
     "30 days later: Shevat 24, 5787\n"
@@ -372,14 +374,13 @@ TEST_F(CalendarLibrary, PackagesCarryTheLibrarysOwnVersion) {
             << "cmake_minimum_required(VERSION 3.25)\nproject(version_check LANGUAGES CXX)\n"
             << "find_package(Ormalith " << request << " REQUIRED)\n";
         return run_shell("cmake -S " + shell_quoted(source.string()) + " -B " +
-                         shell_quoted((source / "build").string()) +
-                         " -DCMAKE_PREFIX_PATH=" + shell_quoted(prefix().string()) +
-                         " >/dev/null 2>&1")
+                         shell_quoted((source / "build").string()) + " -DCMAKE_PREFIX_PATH=" +
+                         shell_quoted(prefix().string()) + " >/dev/null 2>&1")
                    .exit_status == 0;
     };
-    EXPECT_TRUE(configures_with(std::to_string(ORMALITH_VERSION_MAJOR) + "." +
-                                    std::to_string(ORMALITH_VERSION_MINOR),
-                                "same_major"));
+    EXPECT_TRUE(configures_with(
+        std::to_string(ORMALITH_VERSION_MAJOR) + "." + std::to_string(ORMALITH_VERSION_MINOR),
+        "same_major"));
     EXPECT_FALSE(configures_with("1.03", "program_version"));
     EXPECT_FALSE(configures_with(std::to_string(ORMALITH_VERSION_MAJOR + 1) + ".0", "next_major"));
 }
@@ -407,6 +408,103 @@ TEST_F(CalendarLibrary, EveryInstalledHeaderCompilesOnItsOwn) {
         list);
     EXPECT_EQ(compiled.exit_status, 0);
     EXPECT_EQ(compiled.output, "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The day table example, built as its comment says against the installed library.
+
+// The line of the day table for a day, from the library's own functions.
+std::string day_table_line(std::chrono::sys_days day) {
+    const ormalith::GregorianDate gregorian{day};
+    const ormalith::JulianDate julian{day};
+    const ormalith::HebrewDate hebrew{day};
+    return ormalith::iso_date_text(gregorian) + "\t" +
+           std::to_string(gregorian.weekday().c_encoding()) + "\t" +
+           ormalith::iso_date_text(julian) + "\t" + ormalith::iso_date_text(hebrew) + "\t" +
+           ormalith::long_date_text(hebrew) + "\t" + ormalith::hebrew_script_text(hebrew) + "\n";
+}
+
+class DayTable : public CalendarLibrary {
+  protected:
+    // Builds the example once for the test with the command of its comment.
+    void SetUp() override {
+        CalendarLibrary::SetUp();
+        program_ = scratch() / "day_table";
+        const std::string pkg_config =
+            "PKG_CONFIG_PATH=" +
+            shell_quoted((prefix() / ORMALITH_LIBRARY_DIR / "pkgconfig").string()) +
+            " pkg-config --cflags --libs ormalith";
+        BinaryResult built =
+            run_shell(ORMALITH_CXX_COMPILER " -std=c++20 " ORMALITH_EXAMPLE_FLAGS " " +
+                      shell_quoted((examples_directory() / "day_table.cpp").string()) + " -o " +
+                      shell_quoted(program_.string()) + " $(" + pkg_config + ") 2>&1");
+        ASSERT_EQ(built.exit_status, 0) << built.output;
+    }
+
+    BinaryResult table(const std::string& arguments, const std::string& filter = "") const {
+        return run_shell(shell_quoted(program_.string()) + " " + arguments + filter);
+    }
+
+  private:
+    std::filesystem::path program_;
+};
+
+TEST_F(DayTable, WritesTheFieldsOfEachDay) {
+    // Known lines: Gregorian 1995-03-14 is a Tuesday, Julian 1995-03-01 and Adar II 12, 5755;
+    // 2027-01-02 a Saturday, Julian 2026-12-20 and Tevet 23, 5787; day 1 a Monday.
+    BinaryResult ran = table("1995-03-14 1995-03-14");
+    EXPECT_EQ(ran.exit_status, 0) << ran.errors;
+    EXPECT_EQ(ran.output,
+              "1995-03-14\t2\t1995-03-01\t5755-13-12\tAdar-II 12, 5755\t"
+              "י״ב אדר ב׳ תשנ״ה\n");
+    EXPECT_EQ(table("2027-01-02 2027-01-02").output,
+              "2027-01-02\t6\t2026-12-20\t5787-10-23\tTevet 23, 5787\tכ״ג טבת תשפ״ז\n");
+    EXPECT_EQ(table("0001-01-01 0001-01-01").output,
+              "0001-01-01\t1\t0001-01-03\t3761-10-18\tTevet 18, 3761\tי״ח טבת תשס״א\n");
+
+    // Ranges at both ends of the years, and across leap months and years.
+    const std::pair<std::chrono::sys_days, std::chrono::sys_days> ranges[] = {
+        {std::chrono::year{1} / 1 / 1, std::chrono::year{1} / 3 / 15},
+        {std::chrono::year{1995} / 2 / 20, std::chrono::year{1995} / 4 / 30},
+        {std::chrono::year{2023} / 12 / 20, std::chrono::year{2024} / 4 / 10},
+        {std::chrono::year{9999} / 11 / 1, std::chrono::year{9999} / 12 / 31},
+    };
+    for (const auto& [first, last] : ranges) {
+        const std::string from = ormalith::iso_date_text(ormalith::GregorianDate{first});
+        const std::string to = ormalith::iso_date_text(ormalith::GregorianDate{last});
+        SCOPED_TRACE(from + " " + to);
+        std::string expected;
+        for (std::chrono::sys_days day = first; day <= last; day += std::chrono::days{1}) {
+            expected += day_table_line(day);
+        }
+        BinaryResult listed = table(from + " " + to);
+        EXPECT_EQ(listed.exit_status, 0) << listed.errors;
+        EXPECT_EQ(listed.output, expected);
+    }
+}
+
+TEST_F(DayTable, WritesTheWholeRange) {
+    BinaryResult counted = table("0001-01-01 9999-12-31", " | wc -l");
+    EXPECT_EQ(counted.output, "3652059\n");
+    EXPECT_EQ(table("0001-01-01 9999-12-31", " | tail -n 1").output,
+              day_table_line(std::chrono::year{9999} / 12 / 31));
+}
+
+TEST_F(DayTable, RefusesWhatIsNoRange) {
+    for (const char* arguments :
+         {"", "2027-01-02", "2027-01-02 2027-01-03 2027-01-04", "1990-3-5 1990-03-06",
+          "03-05-1990 1990-03-06", "1997-02-29 1997-03-01", "0000-12-31 0001-01-01",
+          "9999-12-31 10000-01-01"}) {
+        SCOPED_TRACE(arguments);
+        BinaryResult refused = table(arguments);
+        EXPECT_EQ(refused.exit_status, 2);
+        EXPECT_EQ(refused.output, "");
+        EXPECT_NE(refused.errors.find("usage: day_table FROM TO"), std::string::npos);
+    }
+    // A range that ends before it begins holds no day.
+    BinaryResult empty = table("2027-01-02 2027-01-01");
+    EXPECT_EQ(empty.exit_status, 0);
+    EXPECT_EQ(empty.output, "");
 }
 
 TEST(CalendarLibraryReadme, QuotesTheExamplesAsTheyStand) {
