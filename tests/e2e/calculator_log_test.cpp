@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "e2e/calculator_tmux_session.hpp"
+#include "support/fake_clock.hpp"
 
 namespace ormalith::testing {
 namespace {
@@ -166,7 +167,8 @@ TEST(TwoCalculatorsInOneDirectory, StartedAtTheSameMomentOneRunsAndOneIsRefused)
 // A clock whose every reading is a second later than the one before, started just before
 // midnight: the title screen times out on it, and the header's date and time are one moment.
 TEST(CalculatorClock, TheHeaderTakesDateAndTimeFromOneReadingAtMidnight) {
-    CalculatorTmuxSession session(nullptr, "TZ=UTC faketime -f '@2026-12-31 23:59:48 i1' env");
+    CalculatorTmuxSession session(nullptr,
+                                  "TZ=UTC " + fake_clock_prefix("@2026-12-31 23:59:48 i1"));
     ASSERT_TRUE(session.wait_for("------COMPUTATION MENU------")) << session.screen();
     const std::string log = session.file("ormalith.log");
     std::smatch parts;
@@ -181,7 +183,8 @@ TEST(CalculatorClock, TheHeaderTakesDateAndTimeFromOneReadingAtMidnight) {
 // Past the year 9999 the header has the whole date, and Alt+C, whose field cannot hold today,
 // beeps and leaves the field empty: nothing shortened is converted or logged.
 TEST(CalculatorClock, PastTheYear9999TodayIsNeverShortened) {
-    CalculatorTmuxSession session(nullptr, "TZ=UTC faketime '9999-12-31 23:59:59' env");
+    CalculatorTmuxSession session(
+        nullptr, "TZ=UTC " + fake_clock_prefix(clock_starting_at("9999-12-31 23:59:59")));
     ASSERT_TRUE(session.wait_for("Ormalith 1.03")) << session.screen();
     std::this_thread::sleep_for(1500ms);  // into the year 10000
     start_at_the_menu(session);

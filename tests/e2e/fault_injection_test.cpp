@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e/calculator_tmux_session.hpp"
+#include "support/fake_clock.hpp"
 #include "support/run_binary.hpp"
 
 namespace ormalith::testing {
@@ -57,7 +58,7 @@ const OutputCommand output_commands[] = {
 std::string command_line(const OutputCommand& command) {
     std::string line;
     if (*command.local_time != '\0') {
-        line = "faketime '" + std::string(command.local_time) + "' ";
+        line = fake_clock_prefix(clock_starting_at(command.local_time));
     }
     return line + binary + " " + command.arguments;
 }
@@ -75,7 +76,7 @@ TEST(FullDevice, EveryCommandNamesTheFailureInOneLineWithStatusOne) {
 TEST(ClosedStandardOutput, IsAWriteFailureNotSuccess) {
     for (const OutputCommand& command : output_commands) {
         if (*command.local_time != '\0') {
-            continue;  // faketime itself needs standard output
+            continue;  // the fake clock's env needs standard output
         }
         const BinaryResult result = run_shell(command_line(command) + " >&-", command.input);
         EXPECT_EQ(result.exit_status, 1) << command.name;
@@ -171,7 +172,7 @@ TEST(ClosedStandardDescriptors, AreTakenByDevNullOpenedTheOtherWay) {
 TEST(FileSizeLimit, IsAWriteFailureWithStatusOne) {
     for (const OutputCommand& command : output_commands) {
         if (*command.local_time != '\0') {
-            continue;  // faketime would meet the limit itself
+            continue;  // the fake clock's env would meet the limit itself
         }
         const std::string file = "/tmp/ormalith-limit-" + std::to_string(::getpid());
         const BinaryResult result =

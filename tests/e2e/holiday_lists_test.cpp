@@ -1,4 +1,4 @@
-// The holiday lists through the real binary: arguments as typed, the clock through faketime,
+// The holiday lists through the real binary: arguments as typed, the clock through libfaketime,
 // standard output byte for byte against lists written out by hand.
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/fake_clock.hpp"
 #include "support/run_binary.hpp"
 
 namespace ormalith::testing {
@@ -29,7 +30,7 @@ TEST(OutOfMemoryAtTheStart, IsOneLineOnStandardErrorAndStatusOne) {
 }
 
 // Far beyond the years a 32-bit local time holds (about 2.1 billion years from now).
-const std::string beyond_the_local_time = "faketime -f '+67768040000000000' ";
+const std::string beyond_the_local_time = fake_clock_prefix("+67768040000000000");
 
 TEST(ClockBeyondTheLocalTime, IsARunTimeFailureNotArbitraryOutput) {
     for (const char* arguments : {"", "/y", "/m"}) {

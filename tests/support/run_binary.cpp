@@ -1,5 +1,7 @@
 #include "support/run_binary.hpp"
 
+#include "support/fake_clock.hpp"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -121,7 +123,7 @@ BinaryResult run_ormalith(const std::vector<std::string>& arguments, const std::
                           const std::string& fake_time) {
     std::vector<std::string> argv;
     if (!fake_time.empty()) {
-        argv = {"faketime", fake_time};
+        argv = fake_clock_command(clock_starting_at(fake_time));
     }
     argv.push_back(ORMALITH_BINARY);
     argv.insert(argv.end(), arguments.begin(), arguments.end());

@@ -12,8 +12,8 @@ struct BinaryResult {
 };
 
 // Runs the program binary with the arguments, standard input from the given bytes, standard
-// output and standard error captured. With a fake time ("1995-12-25 12:00:00") the run goes
-// through faketime, so that the local clock reads that moment.
+// output and standard error captured. With a fake time ("1995-12-25 12:00:00") the run has
+// libfaketime preloaded (support/fake_clock.hpp), so that the local clock reads that moment.
 BinaryResult run_ormalith(const std::vector<std::string>& arguments, const std::string& input = "",
                           const std::string& fake_time = "");
 
