@@ -3,18 +3,32 @@
 // What /proc tells of another process: the processor time it has used, whether it is stopped,
 // and whether it is gone.
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstddef>
 #include <sstream>
 #include <string>
 
 namespace ormalith::testing {
 
+// The process's stat line, or the empty text once it is gone. Read with read(2), not a file
+// stream: a process reaped between the open and the read fails the read with ESRCH, which
+// libstdc++'s filebuf turns into an exception instead of an end of file.
 inline std::string process_stat(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    return std::string((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return "";
+    }
+    std::string text;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return n < 0 ? std::string() : text;
 }
 
 // Seconds of processor time the process has used, or -1 once it is gone.
