@@ -45,14 +45,15 @@ namespace ormalith {
 }
 
 // The day number of a date read by read_small_date (none of its numbers is negative) in the
-// calendar, or 0 for a date that is not valid.
+// calendar, or 0 for a date that is not valid. The dates of the tables' years are judged by the
+// tables here, in line; every other date goes the full way, out of line.
 [[gnu::always_inline]] inline DayNumber valid_day_number_in_calendar(const CalendarDate& date,
                                                                      CalendarKind calendar) {
     const auto [m, d, y] = date;
     switch (calendar) {
         case CalendarKind::gregorian:
             if (m >= 1 && m <= 12 && d >= 1 && gregorian_year_judged_in_line(y)) {
-                return valid_gregorian_day_number_in_line(m, d, y);
+                return gregorian_days_of_year::valid_day_number_of_table_year(m, d, y);
             }
             break;
         case CalendarKind::julian:
@@ -62,7 +63,7 @@ namespace ormalith {
             break;
         case CalendarKind::hebrew:
             if (m >= 1 && m <= 13 && d >= 1 && d <= 30 && hebrew_year_judged_in_line(y)) {
-                return valid_hebrew_day_number_in_line(m, d, y);
+                return hebrew_days_of_year::valid_day_number_of_table_year(m, d, y);
             }
             break;
     }
