@@ -2,11 +2,8 @@
 // standard output. Every expected output is written from the filter's rules by hand.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,33 +11,14 @@
 
 #include "frontend/filter/parallel_conversion.hpp"
 #include "support/run_binary.hpp"
+#include "support/temporary_file.hpp"
 
 namespace {
 
 using ormalith::testing::run_ormalith;
 using ormalith::testing::run_shell;
 using ormalith::testing::shell_quoted;
-
-// A file that holds the given bytes while the object lives.
-class TemporaryFile {
-  public:
-    explicit TemporaryFile(const std::string& bytes) {
-        std::string pattern = ::testing::TempDir() + "ormalith-input-XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        path_ = pattern;
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+using ormalith::testing::TemporaryFile;
 
 struct FilterCase {
     const char* name;

@@ -3,14 +3,11 @@
 // stands, and the same ways out (a signal, a full disk, a closed pipe).
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/run_binary.hpp"
+#include "support/temporary_file.hpp"
 
 namespace ormalith::testing {
 namespace {
@@ -43,32 +40,6 @@ std::string varied_lines() {
     return text;
 }
 
-class TemporaryFile {
-  public:
-    explicit TemporaryFile(const std::string& bytes) {
-        std::string pattern = ::testing::TempDir() + "ormalith-large-XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        path_ = pattern;
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
-    ~TemporaryFile() { std::remove(path_.c_str()); }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::string& path() const { return path_; }
-    std::string text() const {
-        std::ifstream in(path_, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        return read.str();
-    }
-
-  private:
-    std::string path_;
-};
-
 // The one thread's output: the same input through a pipe.
 std::string one_thread_output(const std::string& command, const TemporaryFile& input) {
     return run_shell("cat " + shell_quoted(input.path()) + " | " + binary + " " + command).output;
@@ -99,8 +70,7 @@ TEST(FilterLargeFile, BeginsWhereStandardInputStandsAndLeavesItAtTheEnd) {
     const auto result = run_shell("{ read skipped; " + binary + " /g; echo after; cat; } < " +
                                   shell_quoted(whole.path()));
     EXPECT_EQ(result.exit_status, 0) << result.errors;
-    EXPECT_TRUE(result.output == one_thread_output("/g", rest) + "after\n")
-        << "the output differs";
+    EXPECT_TRUE(result.output == one_thread_output("/g", rest) + "after\n") << "the output differs";
 }
 
 // The run ends at the first empty line, wherever it lies in the file; nothing after it is

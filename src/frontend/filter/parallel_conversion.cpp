@@ -153,7 +153,7 @@ struct Stopped {};
 
 // A part's output buffer, and what is to be done with it.
 struct Slot {
-    std::unique_ptr<char[]> buffer;  // made on its first use, by the thread that fills it
+    std::unique_ptr<char[]> buffer;
     // The thread of its part waits here until its full buffer is written, and the thread of the
     // next part in it until it is free.
     std::condition_variable free;
@@ -225,8 +225,10 @@ class ParallelRun {
           shape_(shape),
           part_output_(std::max(shape.part_output, 2 * LineConversion::output_room)),
           slots_(2 * std::max<std::size_t>(shape.threads, 1)) {
+        // The memory of a buffer becomes the program's only as its pages are written.
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             slots_[i].part = i;
+            slots_[i].buffer = std::make_unique_for_overwrite<char[]>(part_output_);
         }
     }
 
@@ -308,34 +310,21 @@ class ParallelRun {
     void convert_into(std::uint64_t part, Slot& slot) {
         PartEnd end = PartEnd::more;
         std::exception_ptr failure;
-        std::size_t filled = 0;
-        std::size_t column = 0;
         std::uint64_t read_to = 0;
+        SlotSink sink(*this, slot, part_output_);
+        StdoutPrinter printer(sink, false);
         try {
-            if (!slot.buffer) {
-                slot.buffer = std::make_unique<char[]>(part_output_);
-            }
-            SlotSink sink(*this, slot, part_output_);
-            StdoutPrinter printer(sink, false);
-            try {
-                end = convert_part(part, printer, read_to);
-            } catch (const Stopped&) {
-                throw;
-            } catch (const EndingSignal&) {
-                throw;
-            } catch (...) {
-                // The lines before the failure are in the buffer, and go out before it.
-                failure = std::current_exception();
-            }
-            filled = sink.filled();
-            column = printer.column();
+            end = convert_part(part, printer, read_to);
         } catch (const Stopped&) {
             throw;
         } catch (const EndingSignal&) {
             throw;
         } catch (...) {
+            // The lines before the failure are in the buffer, and go out before it.
             failure = std::current_exception();
         }
+        const std::size_t filled = sink.filled();
+        const std::size_t column = printer.column();
 
         std::unique_lock lock(mutex_);
         slot.ready = filled;
