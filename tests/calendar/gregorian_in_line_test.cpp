@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include <ormalith/gregorian_in_line.hpp>
 #include <ormalith/validate_date_text.hpp>
+
+#include "calendar/in_line_judgement_cases.hpp"
 
 namespace ormalith {
 namespace {
@@ -55,40 +56,27 @@ TEST(GregorianInLine, JudgesEveryDateOfTheTableYearsAsTheValidationDoes) {
 // judgement is the validation's, and a day count beyond 32 bits its failure; nothing is read
 // outside the table.
 TEST(GregorianInLine, JudgesEveryOtherDateAsTheValidationDoes) {
-    struct Case {
-        std::int32_t month, day, year;
-        DayNumber expected;  // -1 for the overflow failure
-    };
-    const Case cases[] = {
-        {1, 1, 20000, day_number_from_gregorian(1, 1, 20000)},
-        {2, 29, 20000, day_number_from_gregorian(2, 29, 20000)},
-        {2, 29, 20100, 0},
-        {12, 31, 5'000'000, day_number_from_gregorian(12, 31, 5'000'000)},
-        {13, 1, 2000, 0},
-        {0, 1, 2000, 0},
-        {-5, 1, 2000, 0},
-        {1, 0, 2000, 0},
-        {1, -3, 2000, 0},
-        {2147483647, 1, 2000, 0},
-        {2, 29, 0, 0},
-        {1, 1, -1, 0},
-        {1, 1, -2147483647 - 1, -1},
-        {1, 1, 2147483647, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.month) + "-" + std::to_string(c.day) + "-" +
-                     std::to_string(c.year));
-        if (c.expected < 0) {
-            EXPECT_THROW(valid_gregorian_day_number_in_line(c.month, c.day, c.year),
-                         RuntimeFailure);
-            continue;
-        }
-        EXPECT_EQ(valid_gregorian_day_number_in_line(c.month, c.day, c.year), c.expected);
-        if (c.month >= 1 && c.day >= 1) {
-            EXPECT_EQ(c.expected, valid_day_number(CalendarDate{c.month, c.day, c.year},
-                                                   CalendarKind::gregorian));
-        }
-    }
+    testing::expect_judged_as_the_validation(
+        [](std::int32_t month, std::int32_t day, std::int32_t year) {
+            return valid_gregorian_day_number_in_line(month, day, year);
+        },
+        CalendarKind::gregorian,
+        {
+            {1, 1, 20000, day_number_from_gregorian(1, 1, 20000)},
+            {2, 29, 20000, day_number_from_gregorian(2, 29, 20000)},
+            {2, 29, 20100, 0},
+            {12, 31, 5'000'000, day_number_from_gregorian(12, 31, 5'000'000)},
+            {13, 1, 2000, 0},
+            {0, 1, 2000, 0},
+            {-5, 1, 2000, 0},
+            {1, 0, 2000, 0},
+            {1, -3, 2000, 0},
+            {2147483647, 1, 2000, 0},
+            {2, 29, 0, 0},
+            {1, 1, -1, 0},
+            {1, 1, -2147483647 - 1, -1},
+            {1, 1, 2147483647, -1},
+        });
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include <ormalith/hebrew.hpp>
 #include <ormalith/hebrew_in_line.hpp>
 #include <ormalith/validate_date_text.hpp>
+
+#include "calendar/in_line_judgement_cases.hpp"
 
 namespace ormalith {
 namespace {
@@ -58,37 +59,25 @@ TEST(HebrewInLine, TheTableYearsEndWhereTheTableDoes) {
 // judgement is the validation's, and a day count beyond 32 bits its failure; nothing is read
 // outside the table.
 TEST(HebrewInLine, JudgesEveryOtherDateAsTheValidationDoes) {
-    struct Case {
-        std::int32_t month, day, year;
-        DayNumber expected;  // -1 for the overflow failure
-    };
-    const Case cases[] = {
-        {7, 1, 20000, day_number_from_hebrew(7, 1, 20000)},
-        {13, 1, 19999, day_number_from_hebrew(13, 1, 19999)},
-        {13, 1, 20000, 0},
-        {14, 1, 5755, 0},
-        {0, 1, 5755, 0},
-        {-1, 1, 5755, 0},
-        {1, 31, 5755, 0},
-        {1, 0, 5755, 0},
-        {1, -30, 5755, 0},
-        {7, 1, 2, 0},
-        {7, 1, -2147483647 - 1, -1},
-        {7, 1, 2147483647, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.month) + "-" + std::to_string(c.day) + "-" +
-                     std::to_string(c.year));
-        if (c.expected < 0) {
-            EXPECT_THROW(valid_hebrew_day_number_in_line(c.month, c.day, c.year), RuntimeFailure);
-            continue;
-        }
-        EXPECT_EQ(valid_hebrew_day_number_in_line(c.month, c.day, c.year), c.expected);
-        if (c.month >= 1 && c.day >= 1) {
-            EXPECT_EQ(c.expected,
-                      valid_day_number(CalendarDate{c.month, c.day, c.year}, CalendarKind::hebrew));
-        }
-    }
+    testing::expect_judged_as_the_validation(
+        [](std::int32_t month, std::int32_t day, std::int32_t year) {
+            return valid_hebrew_day_number_in_line(month, day, year);
+        },
+        CalendarKind::hebrew,
+        {
+            {7, 1, 20000, day_number_from_hebrew(7, 1, 20000)},
+            {13, 1, 19999, day_number_from_hebrew(13, 1, 19999)},
+            {13, 1, 20000, 0},
+            {14, 1, 5755, 0},
+            {0, 1, 5755, 0},
+            {-1, 1, 5755, 0},
+            {1, 31, 5755, 0},
+            {1, 0, 5755, 0},
+            {1, -30, 5755, 0},
+            {7, 1, 2, 0},
+            {7, 1, -2147483647 - 1, -1},
+            {7, 1, 2147483647, -1},
+        });
 }
 
 }  // namespace
