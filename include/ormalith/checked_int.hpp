@@ -1,5 +1,9 @@
 #pragma once
 
+// Beneath the documented interface of the library (docs/library.md): the checked 32-bit arithmetic
+// of the calendars. Installed because the interface's inline code or the program needs it; it may
+// change in any release.
+
 #include <concepts>
 #include <cstdint>
 

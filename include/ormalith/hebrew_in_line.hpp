@@ -1,5 +1,9 @@
 #pragma once
 
+// Beneath the documented interface of the library (docs/library.md): the in-line Hebrew conversions
+// of the program's filter. Installed because the interface's inline code or the program needs it;
+// it may change in any release.
+
 #include <array>
 
 #include <ormalith/calendar_date.hpp>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Beneath the documented interface of the library (docs/library.md): the program's reading of
+// numbers. Installed because the interface's inline code or the program needs it; it may change in
+// any release.
+
 #include <cstdint>
 #include <optional>
 #include <string_view>

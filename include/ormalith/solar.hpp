@@ -1,5 +1,9 @@
 #pragma once
 
+// Beneath the documented interface of the library (docs/library.md): the Gregorian and Julian
+// arithmetic on plain numbers. Installed because the interface's inline code or the program needs
+// it; it may change in any release.
+
 #include <array>
 #include <cstdint>
 #include <limits>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Beneath the documented interface of the library (docs/library.md): the program's validation of
+// date texts, with the flags its messages come from. Installed because the interface's inline code
+// or the program needs it; it may change in any release.
+
 #include <optional>
 #include <string_view>
 
