@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <ormalith/events.hpp>
+#include <ormalith/hebrew_month.hpp>
 #include <ormalith/molad.hpp>
 #include <ormalith/omer.hpp>
 #include <ormalith/solar.hpp>
@@ -35,8 +36,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace ormalith {
 namespace {
@@ -67,9 +72,9 @@ void run_days(benchmark::State& state, bool saturdays_only, Query query) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(query(days[i++ & (sample_count - 1)]));
     }
-    state.counters["allocs_per_call"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - allocations_before) /
-        static_cast<double>(state.iterations()));
+    state.counters["allocs_per_call"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - allocations_before) /
+                           static_cast<double>(state.iterations()));
 }
 
 int hdate_query(DayNumber day, int (*query)(const hdate_struct*, int), int diaspora) {
@@ -106,7 +111,7 @@ void OmerDay_libhdate(benchmark::State& state) {
 void MoladOfMonth(benchmark::State& state) {
     std::int32_t k = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(molad(1 + k % 12, 5660 + k % 200));
+        benchmark::DoNotOptimize(molad(5660 + k % 200, static_cast<HebrewMonth>(1 + k % 12)));
         ++k;
     }
 }

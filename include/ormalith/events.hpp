@@ -5,6 +5,7 @@
 /// the Israel and the diaspora schedules.
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/sys_day_number.hpp>
 #include <ormalith/schedule.hpp>
 
 namespace ormalith {
@@ -178,6 +180,12 @@ struct Event {
     DayNumber day = 0;                     ///< the day number of its day
     EventId id = EventId::rosh_hashana_1;  ///< which event
 
+    /// The day as a `std::chrono::sys_days`, from which every date type is built:
+    /// `HebrewDate{event.date()}`.
+    constexpr std::chrono::sys_days date() const noexcept {
+        return sys_day_detail::sys_day_of(day);
+    }
+
     /// Equal when day and event are.
     friend constexpr bool operator==(const Event&, const Event&) = default;
 };
@@ -209,7 +217,8 @@ class DayEvents {
     std::size_t size_ = 0;
 };
 
-/// The events of a day; empty outside the years above.
+/// The events of a day (a day number; or a `std::chrono::sys_days`, below); empty outside the
+/// years above.
 DayEvents events_of_day(DayNumber day, Schedule schedule);
 
 /// The events of a Hebrew year (Tishri 1 to Elul 29), of a Gregorian year, and of the days
@@ -223,5 +232,27 @@ std::vector<Event> events_in_range(DayNumber first, DayNumber last, Schedule sch
 /// The first day after the given one on which the event falls; none when it falls on no later
 /// day of the years above.
 std::optional<DayNumber> next_occurrence(EventId id, DayNumber after, Schedule schedule);
+
+/// The same queries for days given as `std::chrono::sys_days`, which every date of the library
+/// converts to: `events_of_day(GregorianDate{2027y, std::chrono::April, 22d}, Schedule::israel)`.
+inline DayEvents events_of_day(std::chrono::sys_days day, Schedule schedule) {
+    return events_of_day(sys_day_detail::day_number_of(day), schedule);
+}
+/// The events of the days first to last, both included.
+inline std::vector<Event> events_in_range(std::chrono::sys_days first, std::chrono::sys_days last,
+                                          Schedule schedule) {
+    return events_in_range(sys_day_detail::day_number_of(first),
+                           sys_day_detail::day_number_of(last), schedule);
+}
+/// The first day after the given one on which the event falls.
+inline std::optional<std::chrono::sys_days> next_occurrence(EventId id, std::chrono::sys_days after,
+                                                            Schedule schedule) {
+    const std::optional<DayNumber> day =
+        next_occurrence(id, sys_day_detail::day_number_of(after), schedule);
+    if (!day) {
+        return std::nullopt;
+    }
+    return sys_day_detail::sys_day_of(*day);
+}
 
 }  // namespace ormalith

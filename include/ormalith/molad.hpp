@@ -3,12 +3,16 @@
 /// \file
 /// The molad of each Hebrew month.
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <optional>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/date.hpp>
+#include <ormalith/detail/sys_day_number.hpp>
 #include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_month.hpp>
 
 namespace ormalith {
 
@@ -21,11 +25,16 @@ namespace ormalith {
 /// A part (chelek) is 1/1080 of an hour, 1/18 of a minute: the time is hour, minute and parts
 /// 0 to 17 beyond the minute.
 struct Molad {
-    DayNumber day = 0;         ///< the civil day
-    std::int32_t weekday = 0;  ///< of that day: 0 = Sunday ... 6 = Saturday
-    std::int32_t hour = 0;     ///< 0 to 23, from midnight
-    std::int32_t minute = 0;   ///< 0 to 59
-    std::int32_t parts = 0;    ///< 0 to 17
+    DayNumber day = 0;               ///< the civil day, as a day number
+    std::chrono::weekday weekday{};  ///< of that day
+    std::int32_t hour = 0;           ///< 0 to 23, from midnight
+    std::int32_t minute = 0;         ///< 0 to 59
+    std::int32_t parts = 0;          ///< 0 to 17
+
+    /// The civil day as a `std::chrono::sys_days`, from which every date type is built.
+    constexpr std::chrono::sys_days date() const noexcept {
+        return sys_day_detail::sys_day_of(day);
+    }
 
     /// Equal when every field is.
     friend constexpr bool operator==(const Molad&, const Molad&) = default;
@@ -56,12 +65,6 @@ constexpr std::int64_t months_before_year(std::int32_t year) {
     return 235 * cycles + 12 * in_cycle + (7 * in_cycle + 1) / 19;
 }
 
-/// Months from Tishri to the month within its year: Tishri 0 ... Adar (Adar-I) 5, Adar-II 6 in
-/// a leap year, Nisan 6 or 7 ... Elul 11 or 12.
-constexpr std::int32_t months_into_year(std::int32_t month, std::int32_t year) {
-    return month >= 7 ? month - 7 : month + hebrew_months_in_year(year) - 7;
-}
-
 /// The molad at so many parts after the midnight that begins civil day count 0; none when its
 /// day number would not fit 32 bits.
 constexpr std::optional<Molad> molad_from_civil_parts(std::int64_t parts) {
@@ -73,21 +76,24 @@ constexpr std::optional<Molad> molad_from_civil_parts(std::int64_t parts) {
     const auto day = static_cast<DayNumber>(days);
     const auto hour = static_cast<std::int32_t>(in_day / parts_per_hour);
     const auto in_hour = static_cast<std::int32_t>(in_day % parts_per_hour);
-    return Molad{day, modulo(day, 7), hour, in_hour / 18, in_hour % 18};
+    return Molad{day, std::chrono::weekday{static_cast<unsigned>(modulo(day, 7))}, hour,
+                 in_hour / 18, in_hour % 18};
 }
 
 }  // namespace molad_reckoning
 
-/// The molad of a Hebrew month (numbered as everywhere in the library: Nisan 1 ... Elul 6,
-/// Tishri 7 ... Adar or Adar-I 12, Adar-II 13); none for a month the year lacks (13 in a common
-/// year, a number outside 1 to 13) and for a molad whose day number does not fit 32 bits.
+/// The molad of the month of the Hebrew year: `molad(5787, HebrewMonth::shvat)` is on Thursday
+/// night, 11:55 PM and 5 parts. None for a month the year lacks (Adar II of a common year, a
+/// value outside the enumeration) and for a molad whose day number does not fit 32 bits.
 /// Successive molads are 29 days 12 hours 793 parts apart. Can be evaluated at compile time.
-constexpr std::optional<Molad> molad(std::int32_t month, std::int32_t year) {
-    if (month < 1 || month > hebrew_months_in_year(year)) {
+constexpr std::optional<Molad> molad(std::int32_t year, HebrewMonth month) {
+    const auto number = static_cast<std::int32_t>(month);
+    if (number < 1 || number > hebrew_months_in_year(year)) {
         return std::nullopt;
     }
     using namespace molad_reckoning;
-    const std::int64_t months = months_before_year(year) + months_into_year(month, year);
+    const std::int64_t months = months_before_year(year) + date_detail::hebrew_month_position(
+                                                               number, is_hebrew_leap_year(year));
     return molad_from_civil_parts(first_molad_civil_parts + months * parts_per_month);
 }
 

@@ -3,10 +3,12 @@
 /// \file
 /// The counting of the Omer.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/sys_day_number.hpp>
 #include <ormalith/hebrew.hpp>
 
 namespace ormalith {
@@ -15,8 +17,11 @@ namespace ormalith {
 /// (the day before Shavuot); none on every other day. A Hebrew day begins at nightfall, and the
 /// count is said that evening: the count of a night is omer_day of the civil day that follows it
 /// (the night of Nisan 15 into Nisan 16 counts day 1, omer_day(n + 1) for the evening of day n).
-/// Can be evaluated at compile time.
+/// None outside the library's range of days (date.hpp). Can be evaluated at compile time.
 constexpr std::optional<std::int32_t> omer_day(DayNumber n) {
+    if (n < first_day_number || n > last_day_number) {
+        return std::nullopt;
+    }
     const CalendarDate date = hebrew_from_day_number(n);
     if (date.month < 1 || date.month > 3) {
         return std::nullopt;
@@ -26,6 +31,11 @@ constexpr std::optional<std::int32_t> omer_day(DayNumber n) {
         return std::nullopt;
     }
     return count;
+}
+
+/// The same for a day given as a `std::chrono::sys_days`, which every date converts to.
+constexpr std::optional<std::int32_t> omer_day(std::chrono::sys_days day) {
+    return omer_day(sys_day_detail::day_number_of(day));
 }
 
 }  // namespace ormalith

@@ -3,12 +3,14 @@
 /// \file
 /// The weekly portion of the Torah read on each Shabbat.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/sys_day_number.hpp>
 #include <ormalith/schedule.hpp>
 
 namespace ormalith {
@@ -112,5 +114,10 @@ struct WeeklyPortion {
 /// festival day or a day of Chol HaMoed of the schedule (Rosh Hashana, Yom Kippur, Sukkot,
 /// Shemini Atzeret, Pesach, Shavuot), and outside the Hebrew years 3761 to 13760.
 std::optional<WeeklyPortion> weekly_portion(DayNumber day, Schedule schedule);
+
+/// The same for a day given as a `std::chrono::sys_days`, which every date converts to.
+inline std::optional<WeeklyPortion> weekly_portion(std::chrono::sys_days day, Schedule schedule) {
+    return weekly_portion(sys_day_detail::day_number_of(day), schedule);
+}
 
 }  // namespace ormalith

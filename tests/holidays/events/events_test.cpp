@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <ormalith/date.hpp>
 #include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_month.hpp>
 #include <ormalith/solar.hpp>
 
 #include "holidays/events/gregorian_day.hpp"
@@ -355,6 +357,30 @@ TEST(NextOccurrence, FindsTheNextYearThatHasTheEvent) {
         after({2026, 4, 18}));
     EXPECT_EQ(next_occurrence(EventId::yom_haaliyah, 1, Schedule::israel), after({2016, 11, 8}));
     EXPECT_EQ(next_occurrence(EventId::pesach_8, after({2026, 1, 1}), Schedule::israel),
+              std::nullopt);
+}
+
+// Dates of the library and std::chrono days answer as their day numbers do.
+TEST(EventsOfDates, TakeAndGiveChronoDays) {
+    using namespace std::chrono;
+    const DayEvents israel =
+        events_of_day(HebrewDate{5787, HebrewMonth::tishrei, day{22}}, Schedule::israel);
+    EXPECT_EQ(std::vector<EventId>(israel.begin(), israel.end()),
+              (std::vector<EventId>{EventId::shmini_atzeret, EventId::simchat_torah}));
+    EXPECT_EQ(next_occurrence(EventId::purim_katan, GregorianDate{2025, September, day{1}},
+                              Schedule::diaspora),
+              sys_days{2027y / February / 21});
+    EXPECT_EQ(events_of_hebrew_year(5787, Schedule::israel).front().date(),
+              sys_days{2026y / September / 12});
+    const sys_days first{2026y / September / 11};
+    const sys_days last{2026y / September / 14};
+    EXPECT_EQ(events_in_range(first, last, Schedule::diaspora),
+              events_in_range(GregorianDay{2026, 9, 11}.day_number(),
+                              GregorianDay{2026, 9, 14}.day_number(), Schedule::diaspora));
+    // Days far beyond 32 bits are days no query answers for.
+    EXPECT_TRUE(events_of_day(sys_days{days{5'000'000'000}}, Schedule::israel).empty());
+    EXPECT_TRUE(events_of_day(sys_days{days{-5'000'000'000}}, Schedule::israel).empty());
+    EXPECT_EQ(next_occurrence(EventId::sigd, sys_days{days{5'000'000'000}}, Schedule::israel),
               std::nullopt);
 }
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include <ormalith/date.hpp>
 #include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_month.hpp>
 
 #include "holidays/events/gregorian_day.hpp"
 
@@ -31,6 +33,13 @@ TEST(OmerDay, CountsFromTheSecondDayOfPesachToTheEveOfShavuot) {
     }
 }
 
+// The count said on the night of 2027-05-09 is the day's that begins then.
+TEST(OmerDay, OfANightAsAChronoDay) {
+    using namespace std::chrono;
+    EXPECT_EQ(omer_day(sys_days{2027y / May / 9} + days{1}), 18);
+    EXPECT_EQ(omer_day(sys_days{days{5'000'000'000}}), std::nullopt);
+}
+
 TEST(OmerWalk, DaysOneToFortyNineInOrderInEveryYear) {
     for (std::int32_t year = 3762; year <= 13760; ++year) {
         const DayNumber pesach = day_number_from_hebrew(1, 15, year);
@@ -44,8 +53,8 @@ TEST(OmerWalk, DaysOneToFortyNineInOrderInEveryYear) {
 }
 
 struct MoladCase {
-    std::int32_t month;
     std::int32_t year;
+    HebrewMonth month;
     GregorianDay day;
     Molad molad;  // its day filled in from the Gregorian date
 };
@@ -53,21 +62,24 @@ struct MoladCase {
 // As announced: the molad of Shevat 5787 is on Thursday night, 55 minutes and 5 parts after
 // 11 PM; the first molad of the count, of Tishri of year 1, Sunday 11:11 PM and 6 parts.
 TEST(MoladOfMonth, AsAnnounced) {
-    for (MoladCase c : {MoladCase{11, 5787, {2027, 1, 7}, {0, 4, 23, 55, 5}},
-                        MoladCase{12, 5787, {2027, 2, 6}, {0, 6, 12, 39, 6}},  // Adar-I, noon
-                        MoladCase{13, 5787, {2027, 3, 8}, {0, 1, 1, 23, 7}},   // Adar-II
-                        MoladCase{1, 5787, {2027, 4, 6}, {0, 2, 14, 7, 8}},    // Nisan
-                        MoladCase{8, 5788, {2027, 10, 30}, {0, 6, 7, 15, 15}}}) {
+    using namespace std::chrono;
+    for (MoladCase c :
+         {MoladCase{5787, HebrewMonth::shvat, {2027, 1, 7}, {0, Thursday, 23, 55, 5}},
+          MoladCase{5787, HebrewMonth::adar_1, {2027, 2, 6}, {0, Saturday, 12, 39, 6}},
+          MoladCase{5787, HebrewMonth::adar_2, {2027, 3, 8}, {0, Monday, 1, 23, 7}},
+          MoladCase{5787, HebrewMonth::nisan, {2027, 4, 6}, {0, Tuesday, 14, 7, 8}},
+          MoladCase{5788, HebrewMonth::cheshvan, {2027, 10, 30}, {0, Saturday, 7, 15, 15}}}) {
         c.molad.day = c.day.day_number();
-        EXPECT_EQ(molad(c.month, c.year), c.molad) << c.month << " " << c.year;
+        EXPECT_EQ(molad(c.year, c.month), c.molad) << c.year << " " << static_cast<int>(c.month);
     }
-    const std::optional<Molad> first = molad(7, 1);
+    const std::optional<Molad> first = molad(1, HebrewMonth::tishrei);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->day, day_number_from_hebrew(7, 1, 1) - 1);
-    EXPECT_EQ(*first, (Molad{first->day, 0, 23, 11, 6}));
-    EXPECT_EQ(molad(13, 5786), std::nullopt);
-    EXPECT_EQ(molad(0, 5786), std::nullopt);
-    EXPECT_EQ(molad(7, 6000000), std::nullopt);  // its day number is beyond 32 bits
+    EXPECT_EQ(*first, (Molad{first->day, Sunday, 23, 11, 6}));
+    EXPECT_EQ(molad(5786, HebrewMonth::adar_2), std::nullopt);
+    EXPECT_EQ(molad(5786, HebrewMonth{0}), std::nullopt);
+    EXPECT_EQ(molad(6000000, HebrewMonth::tishrei),
+              std::nullopt);  // its day number is beyond 32 bits
 }
 
 std::int64_t parts_of(const Molad& m) {
@@ -88,9 +100,12 @@ TEST(MoladWalk, SuccessiveMoladsAreAMeanMonthApart) {
             months.push_back(month);
         }
         for (const std::int32_t month : months) {
-            const std::optional<Molad> m = molad(month, year);
+            const std::optional<Molad> m = molad(year, static_cast<HebrewMonth>(month));
             ASSERT_TRUE(m) << month << " " << year;
-            ASSERT_EQ(m->weekday, weekday_of(m->day));
+            ASSERT_EQ(m->weekday.c_encoding(), static_cast<unsigned>(weekday_of(m->day)));
+            if (m->day >= 1) {  // the molads of 3761 before day 1 have no date
+                ASSERT_EQ(HebrewDate{m->date()}.day_number(), m->day);
+            }
             if (previous) {
                 ASSERT_EQ(parts_of(*m) - parts_of(*previous), mean_month) << month << " " << year;
             }

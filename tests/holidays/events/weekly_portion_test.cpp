@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <ormalith/anniversary.hpp>
+#include <ormalith/date.hpp>
 #include <ormalith/events.hpp>
 #include <ormalith/hebrew.hpp>
+#include <ormalith/hebrew_month.hpp>
 
 #include "holidays/events/gregorian_day.hpp"
 
@@ -96,6 +99,20 @@ TEST(WeeklyPortionTexts, JoinedNamesAndTheIdsInTheirOrder) {
               "kedoshim emor behar bechukotai bamidbar nasso behaalotcha shlach korach chukat "
               "balak pinchas matot masei devarim vaetchanan eikev reeh shoftim ki_teitzei "
               "ki_tavo nitzavim vayeilech haazinu vezot_haberakhah ");
+}
+
+// A boy born on Adar II 12, 5774 (2014-03-14) is thirteen on Adar II 12, 5787, a Sunday; the
+// Shabbat after it reads Tzav.
+TEST(WeeklyPortionOfDates, TheShabbatAfterAThirteenthBirthday) {
+    using namespace std::chrono;
+    const HebrewDate birth{GregorianDate{2014, March, day{14}}};
+    ASSERT_EQ(birth, (HebrewDate{5774, HebrewMonth::adar_2, day{12}}));
+    const std::optional<HebrewDate> thirteenth = birthday(birth, birth.year() + 13);
+    ASSERT_TRUE(thirteenth);
+    EXPECT_EQ(static_cast<sys_days>(*thirteenth), sys_days{2027y / March / 21});
+    const sys_days shabbat = *thirteenth + (Saturday - thirteenth->weekday());
+    EXPECT_EQ(weekly_portion(shabbat, Schedule::diaspora), (WeeklyPortion{Parasha::tzav, false}));
+    EXPECT_EQ(weekly_portion(sys_days{days{5'000'000'000}}, Schedule::israel), std::nullopt);
 }
 
 bool is_festival(DayNumber day, Schedule schedule) {
