@@ -268,6 +268,40 @@ const std::string expected_example_output =
     "Yahrzeit in 5785: none\n"
     "Days since 1970-01-01: 20820, back Tevet 23, 5787\n";
 
+// What the events example prints, as published calendars give 5787: in Israel one day of each
+// festival and Simchat Torah on Shemini Atzeret; a boy born on 2014-03-14 (Adar-II 12, 5774) is
+// thirteen on Adar-II 12 of the leap year 5787, a Sunday, and the Shabbat after reads Tzav; the
+// night of 2027-05-09 begins the 18th day of the Omer; the molad of Shevat 5787 is on Thursday
+// night, 55 minutes and 5 parts after 11 PM.
+const std::string expected_events_example_output =
+    "Israel, 5787:\n"
+    "  2026-09-12 Rosh Hashana I\n"
+    "  2026-09-13 Rosh Hashana II\n"
+    "  2026-09-21 Yom Kippur\n"
+    "  2026-09-26 Sukkot I\n"
+    "  2026-10-03 Shmini Atzeret\n"
+    "  2026-10-03 Simchat Torah\n"
+    "  2027-04-22 Pesach I\n"
+    "  2027-04-28 Pesach VII\n"
+    "  2027-06-11 Shavuot I\n"
+    "Diaspora, 5787:\n"
+    "  2026-09-12 Rosh Hashana I\n"
+    "  2026-09-13 Rosh Hashana II\n"
+    "  2026-09-21 Yom Kippur\n"
+    "  2026-09-26 Sukkot I\n"
+    "  2026-09-27 Sukkot II\n"
+    "  2026-10-03 Shmini Atzeret\n"
+    "  2026-10-04 Simchat Torah\n"
+    "  2027-04-22 Pesach I\n"
+    "  2027-04-23 Pesach II\n"
+    "  2027-04-28 Pesach VII\n"
+    "  2027-04-29 Pesach VIII\n"
+    "  2027-06-11 Shavuot I\n"
+    "  2027-06-12 Shavuot II\n"
+    "Born Adar-II 12, 5774, thirteen on Adar-II 12, 5787, reads Tzav on 2027-03-27\n"
+    "The night of 2027-05-09 counts day 18 of the Omer\n"
+    "Molad of Shevat 5787: Thursday 2027-01-07, 55 minutes and 5 parts after 23:00\n";
+
 // What the holiday list example prints: the holiday list of 1997 as the program prints it,
 // with the program's CR LF line ends as the example's LF.
 std::string expected_holiday_list() {
@@ -327,6 +361,10 @@ TEST_F(CalendarLibrary, ExamplesBuildWithFindPackageAndRun) {
     BinaryResult listed = run_shell(shell_quoted((build / "holiday_list").string()));
     EXPECT_EQ(listed.exit_status, 0) << listed.errors;
     EXPECT_EQ(listed.output, expected_holiday_list());
+
+    BinaryResult events = run_shell(shell_quoted((build / "jewish_calendar_events").string()));
+    EXPECT_EQ(events.exit_status, 0) << events.errors;
+    EXPECT_EQ(events.output, expected_events_example_output);
 }
 
 TEST_F(CalendarLibrary, ExampleBuildsWithPkgConfigAndRuns) {
@@ -515,6 +553,7 @@ TEST(CalendarLibraryReadme, QuotesTheExamplesAsTheyStand) {
     } quotes[] = {
         {"calendar_example.cpp", "README.md"},
         {"compile_time_conversion.cpp", "docs/library.md"},
+        {"jewish_calendar_events.cpp", "docs/library.md"},
     };
     for (const auto& [example, page] : quotes) {
         const std::string text = file_bytes(root / page);
