@@ -1,5 +1,5 @@
-// day_table FROM TO: one line for each day from FROM to TO (Gregorian dates YYYY-MM-DD of the
-// years 1 to 9999), its fields separated by a tab:
+// day_table [--israel] FROM TO: one line for each day from FROM to TO (Gregorian dates
+// YYYY-MM-DD of the years 1 to 9999), its fields separated by a tab:
 //   1. the Gregorian date, YYYY-MM-DD
 //   2. the weekday, 0 (Sunday) to 6 (Saturday)
 //   3. the Julian date, YYYY-MM-DD
@@ -7,10 +7,18 @@
 //      a leap year 12 is Adar I)
 //   5. the Hebrew date in letters, "Adar-II 12, 5755"
 //   6. the Hebrew date in Hebrew script, "כ״ג טבת תשפ״ז"
+//   7. on a Shabbat that has one, the ID of the weekly portion ("vayakhel-pekudei"), else empty
+//   8. the IDs of the day's events, separated by ",", in the order of ormalith::EventId
+//      ("erev_pesach,taanit_bechorot"), else empty
+//   9. the day of the Omer, 1 to 49, else empty
+//  10. on day 1 of each Hebrew month, that month's molad on the civil clock as "W H M P": the
+//      weekday (0 for Sunday to 6), the hour (0 to 23), the minutes and the parts; else empty
+// Fields 7 and 8 follow the diaspora's schedule, or with --israel Israel's.
 // Build it against the installed library:
 //   g++ -std=c++20 examples/day_table.cpp $(pkg-config --cflags --libs ormalith)
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -34,14 +42,51 @@ std::optional<GregorianDate> table_date(std::string_view text) {
 
 }  // namespace
 
+// The fields 7 to 10 of a day, each with the tab before it.
+void append_event_fields(std::string& line, const ormalith::HebrewDate& hebrew,
+                         ormalith::Schedule schedule) {
+    line += '\t';
+    if (const std::optional<ormalith::WeeklyPortion> portion =
+            ormalith::weekly_portion(hebrew, schedule)) {
+        line += portion->id_text();
+    }
+    line += '\t';
+    std::string_view separator;
+    for (const ormalith::EventId id : ormalith::events_of_day(hebrew, schedule)) {
+        line += separator;
+        line += ormalith::event_id_text(id);
+        separator = ",";
+    }
+    line += '\t';
+    if (const std::optional<std::int32_t> omer = ormalith::omer_day(hebrew)) {
+        line += std::to_string(*omer);
+    }
+    line += '\t';
+    if (hebrew.day() == std::chrono::day{1}) {
+        if (const std::optional<ormalith::Molad> molad =
+                ormalith::molad(hebrew.year(), hebrew.month())) {
+            line += std::to_string(molad->weekday.c_encoding()) + ' ' +
+                    std::to_string(molad->hour) + ' ' + std::to_string(molad->minute) + ' ' +
+                    std::to_string(molad->parts);
+        }
+    }
+}
+
 int main(int argc, char** argv) {
-    const std::optional<GregorianDate> from = argc == 3 ? table_date(argv[1]) : std::nullopt;
-    const std::optional<GregorianDate> to = argc == 3 ? table_date(argv[2]) : std::nullopt;
+    const bool israel = argc > 1 && std::string_view(argv[1]) == "--israel";
+    const int first = israel ? 2 : 1;
+    const bool two_dates = argc == first + 2;
+    const std::optional<GregorianDate> from = two_dates ? table_date(argv[first]) : std::nullopt;
+    const std::optional<GregorianDate> to = two_dates ? table_date(argv[first + 1]) : std::nullopt;
     if (!from || !to) {
-        std::fputs("usage: day_table FROM TO (Gregorian dates YYYY-MM-DD of the years 1 to 9999)\n",
-                   stderr);
+        std::fputs(
+            "usage: day_table [--israel] FROM TO (Gregorian dates YYYY-MM-DD of the years 1 to "
+            "9999)\n",
+            stderr);
         return 2;
     }
+    const ormalith::Schedule schedule =
+        israel ? ormalith::Schedule::israel : ormalith::Schedule::diaspora;
     std::string lines;
     const std::chrono::sys_days last = *to;
     for (std::chrono::sys_days day = *from; day <= last; day += std::chrono::days{1}) {
@@ -59,6 +104,7 @@ int main(int argc, char** argv) {
         lines += ormalith::long_date_text(hebrew);
         lines += '\t';
         lines += ormalith::hebrew_script_text(hebrew);
+        append_event_fields(lines, hebrew, schedule);
         lines += '\n';
         if (lines.size() >= 1 << 16) {
             if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size()) {

@@ -452,14 +452,35 @@ TEST_F(CalendarLibrary, EveryInstalledHeaderCompilesOnItsOwn) {
 // The day table example, built as its comment says against the installed library.
 
 // The line of the day table for a day, from the library's own functions.
-std::string day_table_line(std::chrono::sys_days day) {
+std::string day_table_line(std::chrono::sys_days day,
+                           ormalith::Schedule schedule = ormalith::Schedule::diaspora) {
     const ormalith::GregorianDate gregorian{day};
     const ormalith::JulianDate julian{day};
     const ormalith::HebrewDate hebrew{day};
-    return ormalith::iso_date_text(gregorian) + "\t" +
-           std::to_string(gregorian.weekday().c_encoding()) + "\t" +
-           ormalith::iso_date_text(julian) + "\t" + ormalith::iso_date_text(hebrew) + "\t" +
-           ormalith::long_date_text(hebrew) + "\t" + ormalith::hebrew_script_text(hebrew) + "\n";
+    std::string line = ormalith::iso_date_text(gregorian) + "\t" +
+                       std::to_string(gregorian.weekday().c_encoding()) + "\t" +
+                       ormalith::iso_date_text(julian) + "\t" + ormalith::iso_date_text(hebrew) +
+                       "\t" + ormalith::long_date_text(hebrew) + "\t" +
+                       ormalith::hebrew_script_text(hebrew) + "\t";
+    if (const auto portion = ormalith::weekly_portion(day, schedule)) {
+        line += portion->id_text();
+    }
+    line += "\t";
+    const ormalith::DayEvents events = ormalith::events_of_day(day, schedule);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        line += (i == 0 ? "" : ",") + std::string(ormalith::event_id_text(events[i]));
+    }
+    line += "\t";
+    if (const auto omer = ormalith::omer_day(day)) {
+        line += std::to_string(*omer);
+    }
+    line += "\t";
+    if (const auto molad = ormalith::molad(hebrew.year(), hebrew.month());
+        molad && hebrew.day() == std::chrono::day{1}) {
+        line += std::to_string(molad->weekday.c_encoding()) + " " + std::to_string(molad->hour) +
+                " " + std::to_string(molad->minute) + " " + std::to_string(molad->parts);
+    }
+    return line + "\n";
 }
 
 class DayTable : public CalendarLibrary {
@@ -494,17 +515,39 @@ TEST_F(DayTable, WritesTheFieldsOfEachDay) {
     EXPECT_EQ(ran.exit_status, 0) << ran.errors;
     EXPECT_EQ(ran.output,
               "1995-03-14\t2\t1995-03-01\t5755-13-12\tAdar-II 12, 5755\t"
-              "י״ב אדר ב׳ תשנ״ה\n");
-    EXPECT_EQ(table("2027-01-02 2027-01-02").output,
-              "2027-01-02\t6\t2026-12-20\t5787-10-23\tTevet 23, 5787\tכ״ג טבת תשפ״ז\n");
+              "י״ב אדר ב׳ תשנ״ה\t\t\t\t\n");
+    EXPECT_EQ(
+        table("2027-01-02 2027-01-02").output,
+        "2027-01-02\t6\t2026-12-20\t5787-10-23\tTevet 23, 5787\tכ״ג טבת תשפ״ז\tshemot\t\t\t\n");
     EXPECT_EQ(table("0001-01-01 0001-01-01").output,
-              "0001-01-01\t1\t0001-01-03\t3761-10-18\tTevet 18, 3761\tי״ח טבת תשס״א\n");
+              "0001-01-01\t1\t0001-01-03\t3761-10-18\tTevet 18, 3761\tי״ח טבת תשס״א\t\t\t\t\n");
+
+    // Fields 7 to 10 as published calendars give them: Shevat 1, 5787, a Shabbat of Vaera, with
+    // its molad on Thursday night 11:55 PM and 5 parts; the fast of the firstborn on the eve of
+    // Pesach 5786, then the Omer; Simchat Torah on Shemini Atzeret in Israel alone.
+    EXPECT_EQ(table("2027-01-09 2027-01-09").output,
+              "2027-01-09\t6\t2026-12-27\t5787-11-01\tShevat 1, 5787\tא׳ שבט תשפ״ז\tvaera\t"
+              "rosh_chodesh_shvat\t\t4 23 55 5\n");
+    EXPECT_EQ(table("--israel 2026-04-01 2026-04-03").output,
+              "2026-04-01\t3\t2026-03-19\t5786-01-14\tNisan 14, 5786\tי״ד ניסן תשפ״ו\t\t"
+              "erev_pesach,taanit_bechorot\t\t\n"
+              "2026-04-02\t4\t2026-03-20\t5786-01-15\tNisan 15, 5786\tט״ו ניסן תשפ״ו\t\t"
+              "pesach_1\t\t\n"
+              "2026-04-03\t5\t2026-03-21\t5786-01-16\tNisan 16, 5786\tט״ז ניסן תשפ״ו\t\t"
+              "pesach_2\t1\t\n");
+    EXPECT_EQ(table("--israel 2026-10-03 2026-10-03").output,
+              "2026-10-03\t6\t2026-09-20\t5787-07-22\tTishri 22, 5787\tכ״ב תשרי תשפ״ז\t\t"
+              "shmini_atzeret,simchat_torah\t\t\n");
+    EXPECT_EQ(table("2026-10-03 2026-10-03").output,
+              "2026-10-03\t6\t2026-09-20\t5787-07-22\tTishri 22, 5787\tכ״ב תשרי תשפ״ז\t\t"
+              "shmini_atzeret\t\t\n");
 
     // Ranges at both ends of the years, and across leap months and years.
     const std::pair<std::chrono::sys_days, std::chrono::sys_days> ranges[] = {
         {std::chrono::year{1} / 1 / 1, std::chrono::year{1} / 3 / 15},
         {std::chrono::year{1995} / 2 / 20, std::chrono::year{1995} / 4 / 30},
         {std::chrono::year{2023} / 12 / 20, std::chrono::year{2024} / 4 / 10},
+        {std::chrono::year{2022} / 4 / 10, std::chrono::year{2022} / 8 / 10},
         {std::chrono::year{9999} / 11 / 1, std::chrono::year{9999} / 12 / 31},
     };
     for (const auto& [first, last] : ranges) {
@@ -518,12 +561,25 @@ TEST_F(DayTable, WritesTheFieldsOfEachDay) {
         BinaryResult listed = table(from + " " + to);
         EXPECT_EQ(listed.exit_status, 0) << listed.errors;
         EXPECT_EQ(listed.output, expected);
+        std::string in_israel;
+        for (std::chrono::sys_days day = first; day <= last; day += std::chrono::days{1}) {
+            in_israel += day_table_line(day, ormalith::Schedule::israel);
+        }
+        EXPECT_EQ(table("--israel " + from + " " + to).output, in_israel);
     }
 }
 
 TEST_F(DayTable, WritesTheWholeRange) {
     BinaryResult counted = table("0001-01-01 9999-12-31", " | wc -l");
     EXPECT_EQ(counted.output, "3652059\n");
+    // Every line has its ten fields, in both schedules.
+    for (const char* schedule : {"", "--israel "}) {
+        EXPECT_EQ(table(std::string(schedule) + "0001-01-01 9999-12-31",
+                        " | awk -F '\t' 'NF != 10' | wc -l")
+                      .output,
+                  "0\n")
+            << schedule;
+    }
     EXPECT_EQ(table("0001-01-01 9999-12-31", " | tail -n 1").output,
               day_table_line(std::chrono::year{9999} / 12 / 31));
 }
@@ -532,12 +588,13 @@ TEST_F(DayTable, RefusesWhatIsNoRange) {
     for (const char* arguments :
          {"", "2027-01-02", "2027-01-02 2027-01-03 2027-01-04", "1990-3-5 1990-03-06",
           "03-05-1990 1990-03-06", "1997-02-29 1997-03-01", "0000-12-31 0001-01-01",
-          "9999-12-31 10000-01-01"}) {
+          "9999-12-31 10000-01-01", "--israel", "--israel 2027-01-02",
+          "--diaspora 2027-01-02 2027-01-03", "2027-01-02 2027-01-03 --israel"}) {
         SCOPED_TRACE(arguments);
         BinaryResult refused = table(arguments);
         EXPECT_EQ(refused.exit_status, 2);
         EXPECT_EQ(refused.output, "");
-        EXPECT_NE(refused.errors.find("usage: day_table FROM TO"), std::string::npos);
+        EXPECT_NE(refused.errors.find("usage: day_table [--israel] FROM TO"), std::string::npos);
     }
     // A range that ends before it begins holds no day.
     BinaryResult empty = table("2027-01-02 2027-01-01");
