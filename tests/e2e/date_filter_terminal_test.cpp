@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -216,7 +217,7 @@ std::vector<TypedScenario> typed_scenarios() {
          },
          0},
         // The window grows under a line of two rows: the line is one row now, and Backspace
-        // works on it there.
+        // works on it there. Its 81 columns leave no room before column 80 for the date.
         {"resize_while_typing",
          {"xterm-256color", 80, 24, "C.UTF-8"},
          "{} /g",
@@ -231,7 +232,8 @@ std::vector<TypedScenario> typed_scenarios() {
              expect_row(s, std::string(70, 'z'));
              s.type(" 03-15-1990");
              s.key("Enter");
-             expect_row(s, std::string(70, 'z') + " 03-15-1990  12-18-5750");
+             expect_row(s, std::string(70, 'z') + " 03-15-1990");
+             expect_row(s, "  12-18-5750");
              s.key("C-d");
          },
          0},
@@ -473,6 +475,101 @@ INSTANTIATE_TEST_SUITE_P(Shells, BackgroundStart, ::testing::Values("dash", "bas
                          [](const auto& test_info) {
                              return std::string(test_info.param).substr(0, 4);
                          });
+
+// Where the converted date goes behind a line typed at the terminal: the 80-column rule takes
+// the cursor's real column, in display columns, and the window's real width (standing in for 80
+// only where it is narrower), so that the date is never split across two rows. Standard output
+// in a file gets the same bytes in any window.
+struct PlacementCase {
+    const char* name;
+    int columns;
+    std::string typed;               // Enter follows
+    std::vector<std::string> shown;  // consecutive rows of the screen, from the typed line's first
+    std::string file = "";           // non-empty: standard output goes to out.txt, which gets this
+};
+
+void PrintTo(const PlacementCase& placement, std::ostream* out) {
+    *out << placement.name;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+const std::string wide = "\xE4\xB8\xAD";       // East Asian wide: two columns
+const std::string accented = "e\xCC\x81";      // e and a combining acute accent: one column
+const std::string date_typed = " 03-14-1995";  // Gregorian: 13-12-5755 (Adar-II 12)
+const std::string converted = "13-12-5755";
+
+std::vector<PlacementCase> placement_cases() {
+    const std::string ascii = repeated("x", 85) + date_typed;             // 96 columns
+    const std::string short_ascii = repeated("x", 45) + date_typed;       // 56 columns
+    const std::string wide_text = "x" + repeated(wide, 30) + date_typed;  // 72 columns
+    const std::string combining = repeated(accented, 70) + date_typed;    // 81 columns
+    return {
+        {"ascii_80", 80, ascii, {repeated("x", 80), "xxxxx" + date_typed + "  " + converted}},
+        {"ascii_100", 100, ascii, {ascii, "  " + converted}},
+        {"ascii_60", 60, short_ascii, {short_ascii, converted}},
+        {"wide_80", 80, wide_text, {wide_text, converted}},
+        {"wide_100", 100, wide_text, {wide_text, converted}},
+        // The 30th wide character does not fit the row's last column: it starts the next row.
+        {"wide_60",
+         60,
+         wide_text,
+         {"x" + repeated(wide, 29), wide + date_typed + "  " + converted}},
+        {"combining_80", 80, combining, {repeated(accented, 70) + " 03-14-199", "5  " + converted}},
+        {"combining_100", 100, combining, {combining, "  " + converted}},
+        {"combining_60",
+         60,
+         combining,
+         {repeated(accented, 60), repeated(accented, 10) + date_typed + "  " + converted}},
+        // In a file, characters count, as ever: 151 of them.
+        {"combining_100_to_a_file",
+         100,
+         combining,
+         {combining},
+         combining + "\r\n  " + converted + "\r\n\r\n"},
+    };
+}
+
+bool shows_rows(const TmuxSession& session, const std::vector<std::string>& wanted) {
+    const std::vector<std::string> shown = session.rows();
+    for (std::size_t first = 0; first + wanted.size() <= shown.size(); ++first) {
+        if (std::equal(wanted.begin(), wanted.end(), shown.begin() + first)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class TypedPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(TypedPlacement, KeepsTheConvertedDateOnOneRow) {
+    const PlacementCase& placement = GetParam();
+    TmuxSession session({"xterm-256color", placement.columns, 24, "C.UTF-8"});
+    ASSERT_TRUE(eventually([&] { return session.at_prompt(); })) << session.screen();
+    const std::string before = session.settings();
+    session.type(std::string(ORMALITH_BINARY) + " /g" +
+                 (placement.file.empty() ? "" : " > out.txt"));
+    session.key("Enter");
+    ASSERT_TRUE(eventually([&] { return session.settings() != before; })) << session.screen();
+    session.type(placement.typed);
+    session.key("Enter");
+    EXPECT_TRUE(eventually([&] { return shows_rows(session, placement.shown); }))
+        << session.screen();
+    session.key("C-d");
+    ASSERT_TRUE(eventually([&] { return session.settings() == before; })) << session.screen();
+    if (!placement.file.empty()) {
+        EXPECT_EQ(session.file("out.txt"), placement.file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TypedPlacement, ::testing::ValuesIn(placement_cases()),
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 class TypedFilterScenario : public ::testing::TestWithParam<TypedScenario> {};
 

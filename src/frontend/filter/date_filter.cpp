@@ -162,7 +162,9 @@ RunEnd filter_typed_lines(FilterLineCycle& cycle, Platform& platform, int echo_f
                            output_alongside ? &platform.out : nullptr);
     InputLine line;
     while (reader.read_line(line)) {
-        if (!cycle.convert_line(line, output_alongside)) {
+        // On the terminal the output continues the echo where it left the cursor.
+        const TerminalCursor cursor = reader.cursor_after_line();
+        if (!cycle.convert_line(line, output_alongside, output_alongside ? &cursor : nullptr)) {
             platform.out.flush();
             return RunEnd::empty_line;
         }

@@ -28,7 +28,8 @@ bool FilterLineCycle::convert(const LineToConvert& line) {
     return !converted.run_ended;
 }
 
-bool FilterLineCycle::convert_line(const InputLine& line, bool already_echoed) {
+bool FilterLineCycle::convert_line(const InputLine& line, bool already_echoed,
+                                   const TerminalCursor* cursor) {
     // A line of at most 255 characters, each of at most 4 bytes.
     const std::size_t size = std::min(line.text.size(), LineConversion::longest_text);
     std::memcpy(padded_.data(), line.text.data(), size);
@@ -37,6 +38,7 @@ bool FilterLineCycle::convert_line(const InputLine& line, bool already_echoed) {
     to_convert.characters = line.ascii ? line.text.size() : character_count(line.text);
     to_convert.continues_previous = line.continues_previous;
     to_convert.echoed = already_echoed;
+    to_convert.cursor = cursor;
     return convert(to_convert);
 }
 

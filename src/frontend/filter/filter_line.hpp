@@ -24,9 +24,11 @@ class FilterLineCycle {
     FilterLineCycle(ProgramState& state, const FilterOptions& options, StdoutPrinter& out,
                     const LineKernel& kernel = chosen_line_kernel());
 
-    // already_echoed: the line editor has shown the text while it was typed. Returns false
+    // already_echoed: the line editor has shown the text while it was typed; cursor: where that
+    // echo left the cursor, when it is on the terminal that shows the output. Returns false
     // when the line ends the run (an empty field), having written nothing after the text.
-    bool convert_line(const InputLine& line, bool already_echoed);
+    bool convert_line(const InputLine& line, bool already_echoed,
+                      const TerminalCursor* cursor = nullptr);
 
     // Reads the next line of a file or a pipe and converts it, taking it where it lies in the
     // reader's block when it can; and, unless one_line, goes on with the lines after it that

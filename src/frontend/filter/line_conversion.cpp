@@ -52,7 +52,11 @@ ConvertedLine convert_marked_as(const LineToConvert& line, const LineMarks& mark
     BuiltOutput<terminal> out(out_start);
     const char* const text = line.text.data();
     const std::size_t size = line.text.size();
-    out.wrote_text(line.echoed ? 0 : size, line.characters);
+    if (terminal && line.cursor != nullptr) {
+        out.continue_from(*line.cursor);
+    } else {
+        out.wrote_text(line.echoed ? 0 : size, line.characters);
+    }
 
     // The field: after the leading blanks, a text in double quotes (up to the closing quote,
     // after which only blanks may follow), or else the line without its trailing blanks, which

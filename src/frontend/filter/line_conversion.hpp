@@ -8,6 +8,7 @@
 #include "frontend/command_tail.hpp"
 #include "frontend/filter/line_marks.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "frontend/filter/terminal_cursor.hpp"
 
 namespace ormalith {
 
@@ -21,6 +22,9 @@ struct LineToConvert {
     std::size_t characters = 0;       // the columns the text takes
     bool continues_previous = false;  // the rest of a longer input line
     bool echoed = false;              // already shown by the line editor's echo: not written again
+    // Echoed on the terminal that shows the output: where the echo left the cursor, from which
+    // the rule places the pieces (null: the text's characters from column 0).
+    const TerminalCursor* cursor = nullptr;
 };
 
 // What convert wrote.

@@ -70,6 +70,9 @@ class LineEditor {
     void show_again_after_stop(std::string& echo);
 
     const std::string& text() const { return text_; }
+    std::size_t character_count() const { return character_widths_.size(); }
+    // The window's width, at which the echo's rows wrap.
+    std::size_t width() const { return width_; }
 
     // A cursor place relative to the row where the line starts.
     struct Place {

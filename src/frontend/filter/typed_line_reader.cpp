@@ -67,6 +67,10 @@ bool TypedLineReader::read_line(InputLine& line) {
     }
 }
 
+TerminalCursor TypedLineReader::cursor_after_line() const {
+    return {editor_.place_after(editor_.character_count()).column, editor_.width()};
+}
+
 void TypedLineReader::follow_the_terminal() {
     if (TypingTerminal::take_window_change()) {
         editor_.resize(window_columns(echo_fd_), echo_);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frontend/filter/line_editor.hpp"
+#include "frontend/filter/terminal_cursor.hpp"
 
 namespace ormalith {
 
@@ -35,6 +36,9 @@ class TypedLineReader {
     // continues as the next line); false at the end of the input (Ctrl+D on an empty line, or
     // the terminal gone). A line typed up to the terminal's end still counts.
     bool read_line(InputLine& line);
+
+    // Where the echo of the line read last left the cursor on the terminal.
+    TerminalCursor cursor_after_line() const;
 
   private:
     // Waits for more bytes; false at the end of the input.
