@@ -81,6 +81,87 @@ INSTANTIATE_TEST_SUITE_P(NoPortion, WeeklyPortionTest,
                                                "Chol HaMoed Sukkot", {2025, 10, 11}, "", ""},
                                            ShabbatCase{"a Monday", {2026, 9, 14}, "", ""}));
 
+// The joined portions read in each of the 14 kinds of year (leap or common, the new year's
+// weekday, the year's length), in Hebrew years that published calendars give.
+struct YearKindCase {
+    std::int32_t hebrew_year;
+    const char* kind;
+    const char* diaspora;
+    const char* israel;
+};
+
+void PrintTo(const YearKindCase& c, std::ostream* os) {
+    *os << c.hebrew_year << ", " << c.kind;
+}
+
+class JoinedPortionsTest : public ::testing::TestWithParam<YearKindCase> {};
+
+std::string joined_in_year(std::int32_t year, Schedule schedule) {
+    std::string joined;
+    for (DayNumber day = first_day_of_hebrew_year(year); day < first_day_of_hebrew_year(year + 1);
+         ++day) {
+        const auto portion = weekly_portion(day, schedule);
+        if (portion && portion->joined) {
+            joined += (joined.empty() ? "" : " ") + portion->id_text();
+        }
+    }
+    return joined;
+}
+
+TEST_P(JoinedPortionsTest, JoinsThePairsOfItsKindOfYear) {
+    const YearKindCase& c = GetParam();
+    EXPECT_EQ(joined_in_year(c.hebrew_year, Schedule::diaspora), c.diaspora);
+    EXPECT_EQ(joined_in_year(c.hebrew_year, Schedule::israel), c.israel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfYear, JoinedPortionsTest,
+    ::testing::Values(
+        YearKindCase{5726, "common 353 days from Monday",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "matot-masei nitzavim-vayeilech",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "matot-masei nitzavim-vayeilech"},
+        YearKindCase{5702, "common 355 days from Monday",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "chukat-balak matot-masei nitzavim-vayeilech",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "matot-masei nitzavim-vayeilech"},
+        YearKindCase{5715, "common 354 days from Tuesday",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "chukat-balak matot-masei nitzavim-vayeilech",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "matot-masei nitzavim-vayeilech"},
+        YearKindCase{
+            5701, "common 354 days from Thursday",
+            "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai matot-masei",
+            "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim matot-masei"},
+        YearKindCase{5734, "common 355 days from Thursday",
+                     "tazria-metzora achrei_mot-kedoshim behar-bechukotai matot-masei",
+                     "tazria-metzora achrei_mot-kedoshim behar-bechukotai matot-masei"},
+        YearKindCase{
+            5710, "common 353 days from Shabbat",
+            "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai matot-masei",
+            "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai matot-masei"},
+        YearKindCase{5713, "common 355 days from Shabbat",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "matot-masei nitzavim-vayeilech",
+                     "vayakhel-pekudei tazria-metzora achrei_mot-kedoshim behar-bechukotai "
+                     "matot-masei nitzavim-vayeilech"},
+        YearKindCase{5719, "leap 383 days from Monday",
+                     "chukat-balak matot-masei nitzavim-vayeilech",
+                     "matot-masei nitzavim-vayeilech"},
+        YearKindCase{5708, "leap 385 days from Monday", "matot-masei", ""},
+        YearKindCase{5711, "leap 384 days from Tuesday", "matot-masei", ""},
+        YearKindCase{5714, "leap 383 days from Thursday", "", ""},
+        YearKindCase{5700, "leap 385 days from Thursday", "nitzavim-vayeilech",
+                     "nitzavim-vayeilech"},
+        YearKindCase{5703, "leap 383 days from Shabbat", "matot-masei nitzavim-vayeilech",
+                     "matot-masei nitzavim-vayeilech"},
+        YearKindCase{5736, "leap 385 days from Shabbat",
+                     "chukat-balak matot-masei nitzavim-vayeilech",
+                     "matot-masei nitzavim-vayeilech"}));
+
 TEST(WeeklyPortionTexts, JoinedNamesAndTheIdsInTheirOrder) {
     const WeeklyPortion joined{Parasha::vayakhel, true};
     EXPECT_EQ(joined.second(), Parasha::pekudei);
