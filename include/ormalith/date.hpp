@@ -353,6 +353,32 @@ using JulianDate = Date<CalendarKind::julian>;
 /// A date of the fixed Hebrew calendar.
 using HebrewDate = Date<CalendarKind::hebrew>;
 
+/// A Hebrew year and month, the first two parts of `year / month / day`.
+struct HebrewYearMonth {
+    std::int32_t year = 0;  ///< the Hebrew year
+    HebrewMonth month{};    ///< the month in it
+
+    /// Equal when year and month are.
+    friend constexpr bool operator==(const HebrewYearMonth&, const HebrewYearMonth&) = default;
+};
+
+/// A Hebrew date written as `<chrono>` writes a Gregorian one, in year-month-day order:
+/// `5787 / HebrewMonth::tevet / 23` is HebrewDate{5787, HebrewMonth::tevet, day{23}}. As with
+/// the constructor, the parts are held as given: ok() tells whether they name a day.
+constexpr HebrewYearMonth operator/(std::int32_t year, HebrewMonth month) noexcept {
+    return {year, month};
+}
+/// The date of the day in the Hebrew year and month.
+constexpr HebrewDate operator/(const HebrewYearMonth& year_month, std::chrono::day day) noexcept {
+    return {year_month.year, year_month.month, day};
+}
+/// The date of the day in the Hebrew year and month, the day given as a number, as `<chrono>`
+/// takes it; a number outside 0 to 255 gives day 0, which no month has.
+constexpr HebrewDate operator/(const HebrewYearMonth& year_month, int day) noexcept {
+    const unsigned number = day >= 0 && day <= 255 ? static_cast<unsigned>(day) : 0;
+    return {year_month.year, year_month.month, std::chrono::day{number}};
+}
+
 namespace date_detail {
 
 // The date of the month and year with the day, or the month's last day where the month is

@@ -141,6 +141,20 @@ TEST(ChronoInterop, CheckedConstructionGivesNoDateWhereThePartsNameNone) {
     EXPECT_EQ(HebrewDate::checked(-2147483647 - 1, HebrewMonth::tishrei, day{1}), std::nullopt);
 }
 
+TEST(ChronoInterop, HebrewDatesAreWrittenYearSlashMonthSlashDay) {
+    EXPECT_EQ(5787 / HebrewMonth::tevet / 23, (HebrewDate{5787, HebrewMonth::tevet, day{23}}));
+    EXPECT_EQ(5784 / HebrewMonth::adar_2 / day{14},
+              (HebrewDate{5784, HebrewMonth::adar_2, day{14}}));
+    EXPECT_EQ(GregorianDate{5787 / HebrewMonth::tevet / 23},
+              (GregorianDate{year{2027} / January / 2}));
+    // Held as given, as year_month_day holds a day that is no day of its month.
+    EXPECT_FALSE((5786 / HebrewMonth::adar_2 / 1).ok());
+    EXPECT_EQ((5786 / HebrewMonth::adar_2 / 1).month(), HebrewMonth::adar_2);
+    // A day number that std::chrono::day cannot hold is no day at all, never a day of the month.
+    EXPECT_FALSE((5787 / HebrewMonth::tevet / (256 + 23)).ok());
+    EXPECT_FALSE((5787 / HebrewMonth::tevet / -233).ok());
+}
+
 // TZ for the length of a test, and the zone of the process as it was after it.
 class LocalZone {
   public:
@@ -207,6 +221,8 @@ static_assert(HebrewDate{sys_days{year{2027} / January / 2}} ==
 static_assert(static_cast<sys_days>(GregorianDate{1970, January, day{1}}) == sys_days{});
 static_assert(GregorianDate{1582, October, day{15}}.weekday() == Friday);
 static_assert(!HebrewDate::checked(5756, HebrewMonth::adar_2, day{1}).has_value());
+static_assert(GregorianDate{5755 / HebrewMonth::adar_2 / 12} ==
+              GregorianDate{1995, March, day{14}});
 
 }  // namespace
 }  // namespace ormalith
