@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include <ormalith/calendar_kind.hpp>
@@ -13,6 +15,30 @@
 namespace ormalith {
 
 struct LineKernel;
+
+// The date forms: numeric, numeric in parentheses, long.
+enum class DateForm : std::uint8_t { numeric, in_parentheses, long_form };
+
+// What the work on a line is built for: a calendar, a form and a kind of output, numbered from 0
+// to conversion_shapes - 1, so that each kernel can hold its loop of lines built for each.
+struct ConversionShape {
+    CalendarKind calendar;
+    DateForm form;
+    bool terminal;
+};
+
+constexpr std::size_t conversion_shapes = 3 * 3 * 2;
+
+constexpr std::size_t number_of(const ConversionShape& shape) {
+    return (static_cast<std::size_t>(shape.calendar) * 3 + static_cast<std::size_t>(shape.form)) *
+               2 +
+           (shape.terminal ? 1 : 0);
+}
+
+constexpr ConversionShape conversion_shape(std::size_t number) {
+    return {static_cast<CalendarKind>(number / 6), static_cast<DateForm>(number / 2 % 3),
+            number % 2 == 1};
+}
 
 // One input line as the conversion takes it. The text is followed by at least
 // LineConversion::text_padding readable bytes, which may be read (and copied) but count for
@@ -118,6 +144,7 @@ class LineConversion {
                                             char* out);
 
   private:
+    std::size_t shape_;
     ConvertMarked convert_marked_;
     const LineKernel* kernel_;
 };

@@ -53,9 +53,10 @@ namespace {
     return marks;
 }
 
-// The work after the marks is built for every processor: with the upper halves of the vector
-// registers left in use, each of its 16-byte instructions would wait on them (the compiler does
-// not clear them before every call on every path).
+// Some of the work after the marks is built for every processor (the full date reading, the
+// lines with tabs): with the upper halves of the vector registers left in use, each of its
+// 16-byte instructions would wait on them (the compiler does not clear them before every call on
+// every path).
 [[gnu::always_inline]] inline void done_marking() {
     _mm256_zeroupper();
 }
@@ -70,7 +71,7 @@ using byte_scan_detail::find_first;
 }  // namespace avx2_kernel
 
 const LineKernel avx2_line_kernel{"avx2", avx2_kernel::marked_word, avx2_kernel::mark_line,
-                                  avx2_kernel::convert_lines_in_view};
+                                  avx2_kernel::loops_of_lines()};
 
 }  // namespace ormalith
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "console/output/byte_scan.hpp"
 #include "console/output/utf8_text.hpp"
@@ -15,6 +16,7 @@
 #include "frontend/filter/line_conversion.hpp"
 #include "frontend/filter/line_marks.hpp"
 #include "frontend/filter/line_reader.hpp"
+#include "frontend/filter/marked_line_conversion.hpp"
 
 namespace ormalith::line_kernel_support {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -38,10 +39,11 @@ struct LineKernel {
     // Marks a text's bytes (followed by at least 63 readable bytes) and, with copy, copies it to
     // out (which takes as many), in the same pass.
     void (*mark_line)(const char* text, std::size_t size, char* out, bool copy, LineMarks& marks);
-    // LineConversion::convert_lines_in_view.
-    void (*convert_lines_in_view)(const LineConversion& conversion,
-                                  LineConversion::LinesInView& lines, const char* view_end,
-                                  const char* last_start);
+    // LineConversion::convert_lines_in_view, built for each shape of conversion (by its number).
+    using ConvertLinesInView = void (*)(const LineConversion& conversion,
+                                        LineConversion::LinesInView& lines, const char* view_end,
+                                        const char* last_start);
+    std::array<ConvertLinesInView, conversion_shapes> convert_lines_in_view;
 };
 
 extern const LineKernel portable_line_kernel;

@@ -106,6 +106,7 @@ WordMarks marked_word(const char* text, char* out, bool copy) {
     return {true, taken, conversion.convert_marked(line, marks, out)};
 }
 
+template <CalendarKind calendar, DateForm form, bool terminal>
 [[gnu::always_inline]] inline InView convert_marked_in_view(const LineConversion& conversion,
                                                             const char* text, std::size_t size,
                                                             std::size_t length, bool ascii,
@@ -120,11 +121,13 @@ WordMarks marked_word(const char* text, char* out, bool copy) {
     LineToConvert line;
     line.text = std::string_view(text, length);
     line.characters = ascii ? length : marked_character_count(text, length, marks.high_bytes);
-    return {true, length, conversion.convert_marked(line, marks, out)};
+    return {true, length, convert_marked_line<calendar, form, terminal>(line, marks, out)};
 }
 
-// The loop of lines built as a whole for the kernel's instruction set, so that the marking is
-// in line in it and its constants are made once for all the lines.
+// The loop of lines built as a whole for the kernel's instruction set and for each shape of
+// conversion, so that the marking and the work after it are in line in it, without a call for
+// each line, and its constants are made once for all the lines.
+template <CalendarKind calendar, DateForm form, bool terminal>
 void convert_lines_in_view(const LineConversion& conversion, LinesInView& lines,
                            const char* view_end, const char* last_start) {
     for (;;) {
@@ -133,10 +136,23 @@ void convert_lines_in_view(const LineConversion& conversion, LinesInView& lines,
         const auto size = static_cast<std::size_t>(view_end - lines.next);
         const std::size_t length = mark_line_in_view(lines.next, size, lines.end, marks, ascii);
         if (!go_on_after(lines,
-                         convert_marked_in_view(conversion, lines.next, size, length, ascii, marks,
-                                                lines.end),
+                         convert_marked_in_view<calendar, form, terminal>(
+                             conversion, lines.next, size, length, ascii, marks, lines.end),
                          view_end, last_start)) {
             return;
         }
     }
+}
+
+template <std::size_t... numbers>
+constexpr std::array<LineKernel::ConvertLinesInView, conversion_shapes> loops_of_lines(
+    std::index_sequence<numbers...>) {
+    return {
+        &convert_lines_in_view<conversion_shape(numbers).calendar, conversion_shape(numbers).form,
+                               conversion_shape(numbers).terminal>...};
+}
+
+// The loop of lines for each shape of conversion, by its number.
+constexpr std::array<LineKernel::ConvertLinesInView, conversion_shapes> loops_of_lines() {
+    return loops_of_lines(std::make_index_sequence<conversion_shapes>{});
 }

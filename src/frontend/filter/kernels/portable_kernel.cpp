@@ -41,6 +41,6 @@ std::size_t find_first(const char* text, std::size_t size) {
 
 const LineKernel portable_line_kernel{"portable", portable_kernel::marked_word,
                                       portable_kernel::mark_line,
-                                      portable_kernel::convert_lines_in_view};
+                                      portable_kernel::loops_of_lines()};
 
 }  // namespace ormalith

@@ -48,7 +48,7 @@ using byte_scan_detail::find_first;
 }  // namespace sse2_kernel
 
 const LineKernel sse2_line_kernel{"sse2", sse2_kernel::marked_word, sse2_kernel::mark_line,
-                                  sse2_kernel::convert_lines_in_view};
+                                  sse2_kernel::loops_of_lines()};
 
 }  // namespace ormalith
 
