@@ -20,18 +20,22 @@ struct LineMarks {
     std::uint64_t high_bytes[words];  // 0x80 and above
 };
 
+// The searches below take one_word for a line of at most 64 bytes, whose marks are all in the
+// first word: the same results, without the steps from word to word.
+
 // The first byte from `from` on, before `limit` (at most the line's size), that is marked (or,
 // with unmarked, that is not): its index, or limit. Nearly every search ends in its first word.
-template <bool unmarked = false>
+template <bool unmarked = false, bool one_word = false>
 [[gnu::always_inline]] inline std::size_t next_marked(const std::uint64_t* marks, std::size_t from,
                                                       std::size_t limit) {
     if (from >= limit) {
         return limit;
     }
-    std::size_t w = from / 64;
-    std::uint64_t word = (unmarked ? ~marks[w] : marks[w]) & (~std::uint64_t{0} << (from % 64));
+    std::size_t w = one_word ? 0 : from / 64;
+    std::uint64_t word =
+        (unmarked ? ~marks[w] : marks[w]) & (~std::uint64_t{0} << (one_word ? from : from % 64));
     while (word == 0) {
-        if (64 * ++w >= limit) {
+        if (one_word || 64 * ++w >= limit) {
             return limit;
         }
         word = unmarked ? ~marks[w] : marks[w];
@@ -40,8 +44,12 @@ template <bool unmarked = false>
     return found < limit ? found : limit;
 }
 
-// Whether any byte of a line of `size` bytes is marked.
+// Whether any byte of a line of `size` bytes (1 or more with one_word) is marked.
+template <bool one_word = false>
 [[gnu::always_inline]] inline bool any_marked(const std::uint64_t* marks, std::size_t size) {
+    if constexpr (one_word) {
+        return marks[0] != 0;
+    }
     std::uint64_t any = 0;
     for (std::size_t w = 0; 64 * w < size; ++w) {
         any |= marks[w];
@@ -50,11 +58,12 @@ template <bool unmarked = false>
 }
 
 // The first byte from `from` on, before limit, that is marked and is c: its index, or limit.
+template <bool one_word = false>
 [[gnu::always_inline]] inline std::size_t next_marked_byte(const char* text,
                                                            const std::uint64_t* marks, char c,
                                                            std::size_t from, std::size_t limit) {
     for (;;) {
-        from = next_marked(marks, from, limit);
+        from = next_marked<false, one_word>(marks, from, limit);
         if (from == limit || text[from] == c) {
             return from;
         }
@@ -63,13 +72,15 @@ template <bool unmarked = false>
 }
 
 // The last byte before size (1 or more) that is not marked; size when every byte is.
+template <bool one_word = false>
 [[gnu::always_inline]] inline std::size_t last_unmarked(const std::uint64_t* marks,
                                                         std::size_t size) {
-    std::size_t w = (size - 1) / 64;
+    std::size_t w = one_word ? 0 : (size - 1) / 64;
     // The bytes of the last word from size on are not the line's.
-    std::uint64_t word = ~marks[w] & (~std::uint64_t{0} >> (63 - (size - 1) % 64));
+    std::uint64_t word =
+        ~marks[w] & (~std::uint64_t{0} >> (63 - (one_word ? size - 1 : (size - 1) % 64)));
     while (word == 0) {
-        if (w == 0) {
+        if (one_word || w == 0) {
             return size;
         }
         word = ~marks[--w];

@@ -12,13 +12,11 @@
 
 namespace ormalith {
 
-// The work after the marking (LineConversion::convert_marked), built for each calendar, form and
-// kind of output: none of its choices is made again for each line or each date. In line: the
-// kernels' loops of lines take it into their own code, each built for each of these.
-template <CalendarKind calendar, DateForm form, bool terminal>
-[[gnu::always_inline]] inline ConvertedLine convert_marked_line(const LineToConvert& line,
-                                                                const LineMarks& marks,
-                                                                char* const out_start) {
+// convert_marked_line below, with one_word for a line of at most 64 bytes.
+template <CalendarKind calendar, DateForm form, bool terminal, bool one_word>
+[[gnu::always_inline]] inline ConvertedLine convert_marked_words(const LineToConvert& line,
+                                                                 const LineMarks& marks,
+                                                                 char* const out_start) {
     using namespace date_pieces;
     BuiltOutput<terminal> out(out_start);
     const char* const text = line.text.data();
@@ -45,13 +43,14 @@ template <CalendarKind calendar, DateForm form, bool terminal>
     bool refused = false;
     if (lead < size && text[lead] == '"') {
         field_start = lead + 1;
-        field_end = next_marked_byte(text, marks.rare, '"', field_start, size);
-        refused = field_end < size && next_marked<true>(marks.blanks, field_end + 1, size) < size;
+        field_end = next_marked_byte<one_word>(text, marks.rare, '"', field_start, size);
+        refused = field_end < size &&
+                  next_marked<true, one_word>(marks.blanks, field_end + 1, size) < size;
     } else if (lead < size) {
         // Most lines hold neither a comma nor a double quote.
-        refused = any_marked(marks.rare, size) &&
-                  next_marked_byte(text, marks.rare, ',', lead, size) < size;
-        field_end = last_unmarked(marks.blanks, size) + 1;
+        refused = any_marked<one_word>(marks.rare, size) &&
+                  next_marked_byte<one_word>(text, marks.rare, ',', lead, size) < size;
+        field_end = last_unmarked<one_word>(marks.blanks, size) + 1;
     }
     if (refused) {
         out.line_end();
@@ -70,7 +69,7 @@ template <CalendarKind calendar, DateForm form, bool terminal>
     }
 
     for (std::size_t start = field_start; start < field_end;) {
-        const std::size_t first = next_marked(marks.separators, start, field_end);
+        const std::size_t first = next_marked<false, one_word>(marks.separators, start, field_end);
         if (first == field_end) {
             break;
         }
@@ -117,7 +116,7 @@ template <CalendarKind calendar, DateForm form, bool terminal>
             }
         }
 
-        const std::size_t blank = next_marked(marks.blanks, second + 1, field_end);
+        const std::size_t blank = next_marked<false, one_word>(marks.blanks, second + 1, field_end);
         if (blank == field_end) {
             break;
         }
@@ -125,6 +124,19 @@ template <CalendarKind calendar, DateForm form, bool terminal>
     }
     out.line_end();
     return {out.end(), 0, false};
+}
+
+// The work after the marking (LineConversion::convert_marked), built for each calendar, form and
+// kind of output: none of its choices is made again for each line or each date. In line: the
+// kernels' loops of lines take it into their own code, each built for each of these. Most lines
+// are short enough for their marks to lie in one word.
+template <CalendarKind calendar, DateForm form, bool terminal>
+[[gnu::always_inline]] inline ConvertedLine convert_marked_line(const LineToConvert& line,
+                                                                const LineMarks& marks,
+                                                                char* const out_start) {
+    return line.text.size() <= 64
+               ? convert_marked_words<calendar, form, terminal, true>(line, marks, out_start)
+               : convert_marked_words<calendar, form, terminal, false>(line, marks, out_start);
 }
 
 }  // namespace ormalith
