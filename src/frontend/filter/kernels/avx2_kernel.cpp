@@ -26,6 +26,38 @@ namespace {
     return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(marks))} << (32 * half);
 }
 
+// 32 bytes of one value, kept in memory, where the comparisons read them: the loop of lines
+// calls other code on some of its paths, which may take every vector register, so constants made
+// in registers would be made again for each line.
+struct alignas(32) RepeatedByte {
+    char bytes[32];
+};
+
+constexpr RepeatedByte repeated(char c) {
+    RepeatedByte repeated{};
+    for (char& byte : repeated.bytes) {
+        byte = c;
+    }
+    return repeated;
+}
+
+constexpr RepeatedByte twos = repeated(2);
+constexpr RepeatedByte fours = repeated(4);
+constexpr RepeatedByte slashes = repeated('/');
+constexpr RepeatedByte blank_bytes = repeated(' ');
+constexpr RepeatedByte carriage_returns = repeated('\r');
+constexpr RepeatedByte line_feeds = repeated('\n');
+constexpr RepeatedByte commas = repeated(',');
+constexpr RepeatedByte double_quotes = repeated('"');
+
+// Loaded by an instruction whose source the compiler does not look into: it would make the
+// constant from its value again, in three instructions.
+[[gnu::always_inline]] inline __m256i all(const RepeatedByte& repeated) {
+    __m256i loaded;
+    asm("vmovdqa %1, %0" : "=x"(loaded) : "m"(repeated));
+    return loaded;
+}
+
 // Without a branch inside.
 [[gnu::always_inline]] inline WordMarks mark_word(const char* text, char* out, bool copy) {
     WordMarks marks;
@@ -36,14 +68,13 @@ namespace {
         }
         // "-" (0x2D) and "/" (0x2F) are the two bytes that give "/" with bit 1 set; tab (0x09)
         // and CR (0x0D) the two that give CR with bit 2 set.
-        const __m256i separators =
-            _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(2)), _mm256_set1_epi8('/'));
-        const __m256i blanks = _mm256_cmpeq_epi8(v, _mm256_set1_epi8(' '));
+        const __m256i separators = _mm256_cmpeq_epi8(_mm256_or_si256(v, all(twos)), all(slashes));
+        const __m256i blanks = _mm256_cmpeq_epi8(v, all(blank_bytes));
         const __m256i line_ends = _mm256_or_si256(
-            _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(4)), _mm256_set1_epi8('\r')),
-            _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
-        const __m256i rare = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(',')),
-                                             _mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')));
+            _mm256_cmpeq_epi8(_mm256_or_si256(v, all(fours)), all(carriage_returns)),
+            _mm256_cmpeq_epi8(v, all(line_feeds)));
+        const __m256i rare = _mm256_or_si256(_mm256_cmpeq_epi8(v, all(commas)),
+                                             _mm256_cmpeq_epi8(v, all(double_quotes)));
         marks.separators |= bits_of(separators, b);
         marks.blanks |= bits_of(blanks, b);
         marks.line_ends |= bits_of(line_ends, b);

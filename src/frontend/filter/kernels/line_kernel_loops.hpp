@@ -6,8 +6,9 @@
 // The kernel's namespace has, before the include:
 //   WordMarks mark_word(const char* text, char* out, bool copy)  the marks of 64 bytes, with
 //       copy copied to out too (always in line);
-//   void done_marking()  after the marks of a line, before the work that is built for every
-//       processor;
+//   void done_marking()  after the marks of a line, before work that is built for every
+//       processor (the loop of lines is built for the kernel's instruction set as a whole, and
+//       its constants stay in their registers from line to line);
 //   find_first<stop_at_high_bytes, Bytes...>(text, size)  byte_scan_detail::find_first or its
 //       portable form.
 
@@ -41,11 +42,9 @@ WordMarks marked_word(const char* text, char* out, bool copy) {
         if (kept_to_line_end(mark_word(text + 64 * w, out + 64 * w, true), w, size, marks, high,
                              end)) {
             ascii = high == 0;
-            done_marking();
             return end;
         }
     }
-    done_marking();
     return size;
 }
 
