@@ -171,6 +171,11 @@ class Date {
     constexpr Date(std::int32_t year, month_type month, std::chrono::day day) noexcept
         : date_{date_detail::number_of(month), date_detail::number_of(day), year} {}
 
+    /// The same with the year as a `std::chrono::year` (-32767 to 32767), as `<chrono>` writes
+    /// it: `GregorianDate{2027y, std::chrono::January, 2d}`.
+    constexpr Date(std::chrono::year year, month_type month, std::chrono::day day) noexcept
+        : Date(static_cast<std::int32_t>(static_cast<int>(year)), month, day) {}
+
     /// The date of the day in this calendar; a day outside the library's range gives the date
     /// with every part 0.
     constexpr Date(std::chrono::sys_days day) noexcept  // NOLINT: converts as year_month_day

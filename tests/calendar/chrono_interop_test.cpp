@@ -141,6 +141,24 @@ TEST(ChronoInterop, CheckedConstructionGivesNoDateWhereThePartsNameNone) {
     EXPECT_EQ(HebrewDate::checked(-2147483647 - 1, HebrewMonth::tishrei, day{1}), std::nullopt);
 }
 
+TEST(ChronoInterop, YearsMayBeChronosYears) {
+    EXPECT_EQ((GregorianDate{2027y, January, 2d}), (GregorianDate{2027, January, day{2}}));
+    EXPECT_EQ((JulianDate{year{-5}, March, 1d}), (JulianDate{-5, March, day{1}}));
+    EXPECT_EQ((HebrewDate{year{5787}, HebrewMonth::tevet, 23d}), 5787 / HebrewMonth::tevet / 23);
+}
+
+// Every function of the library that takes a sys_days takes the ends of its type: no count
+// overflows on the way to the library's day count.
+TEST(ChronoInterop, SysDaysAtTheEndsOfTheirTypeAreNoDay) {
+    for (const sys_days day : {sys_days::min(), sys_days::max()}) {
+        EXPECT_FALSE(GregorianDate{day}.ok());
+        EXPECT_TRUE(events_of_day(day, Schedule::diaspora).empty());
+        EXPECT_FALSE(weekly_portion(day, Schedule::israel).has_value());
+        EXPECT_FALSE(omer_day(day).has_value());
+        EXPECT_TRUE(events_in_range(day, day, Schedule::diaspora).empty());
+    }
+}
+
 TEST(ChronoInterop, HebrewDatesAreWrittenYearSlashMonthSlashDay) {
     EXPECT_EQ(5787 / HebrewMonth::tevet / 23, (HebrewDate{5787, HebrewMonth::tevet, day{23}}));
     EXPECT_EQ(5784 / HebrewMonth::adar_2 / day{14},
