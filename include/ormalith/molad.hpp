@@ -87,13 +87,16 @@ constexpr std::optional<Molad> molad_from_civil_parts(std::int64_t parts) {
 /// value outside the enumeration) and for a molad whose day number does not fit 32 bits.
 /// Successive molads are 29 days 12 hours 793 parts apart. Can be evaluated at compile time.
 constexpr std::optional<Molad> molad(std::int32_t year, HebrewMonth month) {
+    // The leap-year rule in 64 bits: in 32 it overflows for the years near the ends of int32_t,
+    // whose molads are none like every other molad beyond the day numbers.
+    const bool leap = hebrew_new_year::is_leap(std::int64_t{year});
     const auto number = static_cast<std::int32_t>(month);
-    if (number < 1 || number > hebrew_months_in_year(year)) {
+    if (number < 1 || number > (leap ? 13 : 12)) {
         return std::nullopt;
     }
     using namespace molad_reckoning;
-    const std::int64_t months = months_before_year(year) + date_detail::hebrew_month_position(
-                                                               number, is_hebrew_leap_year(year));
+    const std::int64_t months =
+        months_before_year(year) + date_detail::hebrew_month_position(number, leap);
     return molad_from_civil_parts(first_molad_civil_parts + months * parts_per_month);
 }
 

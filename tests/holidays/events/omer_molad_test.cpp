@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -80,6 +81,13 @@ TEST(MoladOfMonth, AsAnnounced) {
     EXPECT_EQ(molad(5786, HebrewMonth{0}), std::nullopt);
     EXPECT_EQ(molad(6000000, HebrewMonth::tishrei),
               std::nullopt);  // its day number is beyond 32 bits
+    // The years at the ends of int32_t, where seven times the year does not fit 32 bits: none,
+    // not an overflow failure.
+    for (const std::int32_t year : {INT32_MAX, INT32_MAX - 7, INT32_MIN, INT32_MIN + 11}) {
+        for (const HebrewMonth month : {HebrewMonth::tishrei, HebrewMonth::adar_2}) {
+            EXPECT_EQ(molad(year, month), std::nullopt) << year << " " << static_cast<int>(month);
+        }
+    }
 }
 
 std::int64_t parts_of(const Molad& m) {
