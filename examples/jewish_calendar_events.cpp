@@ -23,9 +23,11 @@ int main() {
     const HebrewDate birth{GregorianDate{2014y / March / 14d}};
     if (const std::optional<HebrewDate> thirteenth = birthday(birth, birth.year() + 13)) {
         const sys_days shabbat = *thirteenth + (Saturday - thirteenth->weekday());
+        // A Shabbat that is a festival day has the festival's reading and no weekly portion.
+        const std::optional<WeeklyPortion> portion = weekly_portion(shabbat, Schedule::diaspora);
         std::cout << "Born " << long_date_text(birth) << ", thirteen on "
                   << long_date_text(*thirteenth) << ", reads "
-                  << weekly_portion(shabbat, Schedule::diaspora)->name() << " on "
+                  << (portion ? portion->name() : "the festival's reading") << " on "
                   << GregorianDate{shabbat} << "\n";
     }
 
