@@ -285,7 +285,7 @@ void LineEditor::delete_last_character(std::string& echo) {
     const bool shares_a_cell = character_widths_.back() == 0;
     std::string moves;
     const bool in_place = !shares_a_cell && move_back_and_clear(target, moves);
-    text_.resize(text_.size() - character_lengths_.back());
+    text_.erase(text_.size() - character_lengths_.back());
     character_lengths_.pop_back();
     character_widths_.pop_back();
     if (in_place) {
