@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include <ormalith/calendar_kind.hpp>
 
@@ -12,10 +13,27 @@
 
 namespace ormalith {
 
-// convert_marked_line below, with one_word for a line of at most 64 bytes.
-template <CalendarKind calendar, DateForm form, bool terminal, bool one_word>
+// The marks of a line of at most 64 bytes that the work after the marking reads (see
+// LineMarks): one word of each kind, which the kernels' loops of lines keep in registers.
+struct OneWordMarks {
+    std::uint64_t separators;
+    std::uint64_t blanks;
+    std::uint64_t rare;
+};
+
+// The words of one kind of marks, of LineMarks or of OneWordMarks.
+[[gnu::always_inline]] inline const std::uint64_t* words_of(const std::uint64_t* words) {
+    return words;
+}
+[[gnu::always_inline]] inline const std::uint64_t* words_of(const std::uint64_t& word) {
+    return &word;
+}
+
+// convert_marked_line below, with one_word for a line of at most 64 bytes (whose marks may be
+// OneWordMarks).
+template <CalendarKind calendar, DateForm form, bool terminal, bool one_word, typename Marks>
 [[gnu::always_inline]] inline ConvertedLine convert_marked_words(const LineToConvert& line,
-                                                                 const LineMarks& marks,
+                                                                 const Marks& marks,
                                                                  char* const out_start) {
     using namespace date_pieces;
     BuiltOutput<terminal> out(out_start);
@@ -43,14 +61,14 @@ template <CalendarKind calendar, DateForm form, bool terminal, bool one_word>
     bool refused = false;
     if (lead < size && text[lead] == '"') {
         field_start = lead + 1;
-        field_end = next_marked_byte<one_word>(text, marks.rare, '"', field_start, size);
+        field_end = next_marked_byte<one_word>(text, words_of(marks.rare), '"', field_start, size);
         refused = field_end < size &&
-                  next_marked<true, one_word>(marks.blanks, field_end + 1, size) < size;
+                  next_marked<true, one_word>(words_of(marks.blanks), field_end + 1, size) < size;
     } else if (lead < size) {
         // Most lines hold neither a comma nor a double quote.
-        refused = any_marked<one_word>(marks.rare, size) &&
-                  next_marked_byte<one_word>(text, marks.rare, ',', lead, size) < size;
-        field_end = last_unmarked<one_word>(marks.blanks, size) + 1;
+        refused = any_marked<one_word>(words_of(marks.rare), size) &&
+                  next_marked_byte<one_word>(text, words_of(marks.rare), ',', lead, size) < size;
+        field_end = last_unmarked<one_word>(words_of(marks.blanks), size) + 1;
     }
     if (refused) {
         out.line_end();
@@ -69,7 +87,8 @@ template <CalendarKind calendar, DateForm form, bool terminal, bool one_word>
     }
 
     for (std::size_t start = field_start; start < field_end;) {
-        const std::size_t first = next_marked<false, one_word>(marks.separators, start, field_end);
+        const std::size_t first =
+            next_marked<false, one_word>(words_of(marks.separators), start, field_end);
         if (first == field_end) {
             break;
         }
@@ -116,7 +135,8 @@ template <CalendarKind calendar, DateForm form, bool terminal, bool one_word>
             }
         }
 
-        const std::size_t blank = next_marked<false, one_word>(marks.blanks, second + 1, field_end);
+        const std::size_t blank =
+            next_marked<false, one_word>(words_of(marks.blanks), second + 1, field_end);
         if (blank == field_end) {
             break;
         }

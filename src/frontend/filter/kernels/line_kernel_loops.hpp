@@ -32,13 +32,18 @@ WordMarks marked_word(const char* text, char* out, bool copy) {
 // bytes), marks its bytes and copies them to out, in the same pass, looking at most at the
 // bytes a line taken in view may have: the index of the first CR, LF or tab, or the bytes
 // looked at when there is none. ascii tells whether the bytes before it are all below 0x80.
+// The first 64 bytes are marked and copied already: their marks are first.
 [[gnu::always_inline]] inline std::size_t mark_line_in_view(const char* text, std::size_t size,
-                                                            char* out, LineMarks& marks,
-                                                            bool& ascii) {
+                                                            char* out, const WordMarks& first,
+                                                            LineMarks& marks, bool& ascii) {
     size = std::min(size, longest_in_view);
     std::uint64_t high = 0;
     std::size_t end = 0;
-    for (std::size_t w = 0; 64 * w < size; ++w) {
+    if (kept_to_line_end(first, 0, size, marks, high, end)) {
+        ascii = high == 0;
+        return end;
+    }
+    for (std::size_t w = 1; 64 * w < size; ++w) {
         if (kept_to_line_end(mark_word(text + 64 * w, out + 64 * w, true), w, size, marks, high,
                              end)) {
             ascii = high == 0;
@@ -130,14 +135,34 @@ template <CalendarKind calendar, DateForm form, bool terminal>
 void convert_lines_in_view(const LineConversion& conversion, LinesInView& lines,
                            const char* view_end, const char* last_start) {
     for (;;) {
-        LineMarks marks;
-        bool ascii = false;
-        const auto size = static_cast<std::size_t>(view_end - lines.next);
-        const std::size_t length = mark_line_in_view(lines.next, size, lines.end, marks, ascii);
-        if (!go_on_after(lines,
-                         convert_marked_in_view<calendar, form, terminal>(
-                             conversion, lines.next, size, length, ascii, marks, lines.end),
-                         view_end, last_start)) {
+        const char* const text = lines.next;
+        const auto size = static_cast<std::size_t>(view_end - text);
+        const WordMarks first = mark_word(text, lines.end, true);
+        const std::uint64_t ends = first.line_ends & first_bits(size);
+        const auto length =
+            static_cast<std::size_t>(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+        InView line;
+        if (ends != 0 && text[length] != '\t') {
+            // Most lines end within their first 64 bytes: their marks stay in registers.
+            const std::uint64_t keep = first_bits(length);
+            const OneWordMarks marks{first.separators & keep, first.blanks & keep,
+                                     first.rare & keep};
+            const std::uint64_t high = first.high_bytes & keep;
+            LineToConvert one_word;
+            one_word.text = std::string_view(text, length);
+            one_word.characters = high == 0 ? length : marked_character_count(text, length, &high);
+            line = {
+                true, length,
+                convert_marked_words<calendar, form, terminal, true>(one_word, marks, lines.end)};
+        } else {
+            LineMarks marks;
+            bool ascii = false;
+            const std::size_t in_view =
+                mark_line_in_view(text, size, lines.end, first, marks, ascii);
+            line = convert_marked_in_view<calendar, form, terminal>(conversion, text, size, in_view,
+                                                                    ascii, marks, lines.end);
+        }
+        if (!go_on_after(lines, line, view_end, last_start)) {
             return;
         }
     }
