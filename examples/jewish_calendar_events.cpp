@@ -19,16 +19,17 @@ int main() {
         }
     }
 
-    // The portion of a bar mitzvah: the Shabbat on or after the thirteenth Hebrew birthday.
+    // The portion of a bar mitzvah: that of the week of the thirteenth Hebrew birthday, read on
+    // the Shabbat on or after it.
     const HebrewDate birth{GregorianDate{2014y / March / 14d}};
-    if (const std::optional<HebrewDate> thirteenth = birthday(birth, birth.year() + 13)) {
-        const sys_days shabbat = *thirteenth + (Saturday - thirteenth->weekday());
+    const std::optional<HebrewDate> thirteenth = birthday(birth, birth.year() + 13);
+    if (const std::optional<WeekReading> week =
+            thirteenth ? portion_of_week(*thirteenth, Schedule::diaspora) : std::nullopt) {
         // A Shabbat that is a festival day has the festival's reading and no weekly portion.
-        const std::optional<WeeklyPortion> portion = weekly_portion(shabbat, Schedule::diaspora);
         std::cout << "Born " << long_date_text(birth) << ", thirteen on "
                   << long_date_text(*thirteenth) << ", reads "
-                  << (portion ? portion->name() : "the festival's reading") << " on "
-                  << GregorianDate{shabbat} << "\n";
+                  << (week->portion ? week->portion->name() : "the festival's reading") << " on "
+                  << GregorianDate{week->date()} << "\n";
     }
 
     // The count of the Omer said on the night of 2027-05-09, which begins the next day.

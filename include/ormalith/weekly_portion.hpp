@@ -120,4 +120,31 @@ inline std::optional<WeeklyPortion> weekly_portion(std::chrono::sys_days day, Sc
     return weekly_portion(sys_day_detail::day_number_of(day), schedule);
 }
 
+/// The reading of a week: its Shabbat and what is read on it.
+struct WeekReading {
+    DayNumber shabbat = 0;  ///< the day number of the week's Shabbat
+    /// The Shabbat's portion; none when the Shabbat is a festival day or a day of Chol HaMoed,
+    /// which reads the festival's own portion instead.
+    std::optional<WeeklyPortion> portion;
+
+    /// The Shabbat as a `std::chrono::sys_days`, from which every date type is built.
+    constexpr std::chrono::sys_days date() const noexcept {
+        return sys_day_detail::sys_day_of(shabbat);
+    }
+
+    /// Equal when the Shabbat and its reading are.
+    friend constexpr bool operator==(const WeekReading&, const WeekReading&) = default;
+};
+
+/// The reading of the week of a day: the Shabbat on or after it (the day itself when it is a
+/// Shabbat) and that Shabbat's weekly_portion. A bar mitzvah reads the portion of the week of
+/// his thirteenth Hebrew birthday: `portion_of_week(*birthday(birth, birth.year() + 13),
+/// Schedule::diaspora)`. None for a day, or a Shabbat, outside the Hebrew years 3761 to 13760.
+std::optional<WeekReading> portion_of_week(DayNumber day, Schedule schedule);
+
+/// The same for a day given as a `std::chrono::sys_days`, which every date converts to.
+inline std::optional<WeekReading> portion_of_week(std::chrono::sys_days day, Schedule schedule) {
+    return portion_of_week(sys_day_detail::day_number_of(day), schedule);
+}
+
 }  // namespace ormalith

@@ -154,6 +154,7 @@ TEST(ChronoInterop, SysDaysAtTheEndsOfTheirTypeAreNoDay) {
         EXPECT_FALSE(GregorianDate{day}.ok());
         EXPECT_TRUE(events_of_day(day, Schedule::diaspora).empty());
         EXPECT_FALSE(weekly_portion(day, Schedule::israel).has_value());
+        EXPECT_FALSE(portion_of_week(day, Schedule::diaspora).has_value());
         EXPECT_FALSE(omer_day(day).has_value());
         EXPECT_TRUE(events_in_range(day, day, Schedule::diaspora).empty());
     }

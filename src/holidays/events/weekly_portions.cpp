@@ -200,4 +200,16 @@ std::optional<WeeklyPortion> weekly_portion(DayNumber day, Schedule schedule) {
     return WeeklyPortion{static_cast<Parasha>(code & ~joined_flag), (code & joined_flag) != 0};
 }
 
+std::optional<WeekReading> portion_of_week(DayNumber day, Schedule schedule) {
+    // Judged before the days to Shabbat are added, so that no day number overflows.
+    if (day < events_detail::first_event_day() || day > events_detail::last_event_day()) {
+        return std::nullopt;
+    }
+    const DayNumber shabbat = day + (saturday - modulo(day, 7));
+    if (shabbat > events_detail::last_event_day()) {
+        return std::nullopt;
+    }
+    return WeekReading{shabbat, weekly_portion(shabbat, schedule)};
+}
+
 }  // namespace ormalith

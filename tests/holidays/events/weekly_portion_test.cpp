@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ormalith/anniversary.hpp>
@@ -80,6 +83,72 @@ INSTANTIATE_TEST_SUITE_P(NoPortion, WeeklyPortionTest,
                                            ShabbatCase{
                                                "Chol HaMoed Sukkot", {2025, 10, 11}, "", ""},
                                            ShabbatCase{"a Monday", {2026, 9, 14}, "", ""}));
+
+// The week of a day reads on the Shabbat on or after it; a Shabbat that is a festival day keeps
+// its place as the week's Shabbat, with no portion of its own.
+struct WeekCase {
+    const char* why;
+    GregorianDay day;
+    GregorianDay shabbat;
+    const char* diaspora;  // the portion's ID, or "" for a festival's Shabbat
+    const char* israel;
+};
+
+void PrintTo(const WeekCase& c, std::ostream* os) {
+    *os << c.why;
+}
+
+class PortionOfWeekTest : public ::testing::TestWithParam<WeekCase> {};
+
+TEST_P(PortionOfWeekTest, ReadsOnTheShabbatOnOrAfterTheDay) {
+    const WeekCase& c = GetParam();
+    for (const auto& [schedule, expected] :
+         {std::pair{Schedule::diaspora, c.diaspora}, std::pair{Schedule::israel, c.israel}}) {
+        const std::optional<WeekReading> week = portion_of_week(c.day.day_number(), schedule);
+        ASSERT_TRUE(week);
+        EXPECT_EQ(week->shabbat, c.shabbat.day_number());
+        EXPECT_EQ(week->portion ? week->portion->id_text() : "", expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, PortionOfWeekTest,
+    ::testing::Values(
+        WeekCase{"a Tuesday before a plain Shabbat",
+                 {2026, 3, 10},
+                 {2026, 3, 14},
+                 "vayakhel-pekudei",
+                 "vayakhel-pekudei"},
+        WeekCase{"a Friday", {2026, 3, 13}, {2026, 3, 14}, "vayakhel-pekudei", "vayakhel-pekudei"},
+        WeekCase{"a Shabbat itself", {2025, 10, 18}, {2025, 10, 18}, "bereshit", "bereshit"},
+        WeekCase{"a Sunday, the next week's", {2025, 10, 19}, {2025, 10, 25}, "noach", "noach"},
+        WeekCase{"the eighth day of Pesach, a festival only in the diaspora",
+                 {2022, 4, 20},
+                 {2022, 4, 23},
+                 "",
+                 "achrei_mot"},
+        WeekCase{"Chol HaMoed Sukkot in both", {2025, 10, 9}, {2025, 10, 11}, "", ""}));
+
+TEST(PortionOfWeek, TheEndsOfTheYearsAnsweredAndBeyond) {
+    // Day 1, a Monday, is the first day answered; its Shabbat is answered too.
+    const std::optional<WeekReading> first = portion_of_week(1, Schedule::diaspora);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->shabbat, 6);
+    EXPECT_TRUE(first->portion);
+    // The last day answered is the eve of a new year, never a Shabbat: its Shabbat lies in the
+    // first year beyond.
+    const DayNumber last = first_day_of_hebrew_year(13761) - 1;
+    const DayNumber last_shabbat = last - (weekday_of(last) + 1) % 7;
+    const std::optional<WeekReading> final_week = portion_of_week(last_shabbat, Schedule::israel);
+    ASSERT_TRUE(final_week);
+    EXPECT_EQ(final_week->shabbat, last_shabbat);
+    for (const DayNumber day :
+         {std::numeric_limits<DayNumber>::min(), DayNumber{-1}, DayNumber{0}, last_shabbat + 1,
+          last, last + 1, std::numeric_limits<DayNumber>::max()}) {
+        EXPECT_EQ(portion_of_week(day, Schedule::diaspora), std::nullopt) << day;
+        EXPECT_EQ(portion_of_week(day, Schedule::israel), std::nullopt) << day;
+    }
+}
 
 // The joined portions read in each of the 14 kinds of year (leap or common, the new year's
 // weekday, the year's length), in Hebrew years that published calendars give.
