@@ -12,12 +12,12 @@
 #include <vector>
 
 #include <ormalith/date.hpp>
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
+#include <ormalith/detail/solar.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/hebrew_script.hpp>
-#include <ormalith/numeric_date_text.hpp>
-#include <ormalith/parse_date_text.hpp>
-#include <ormalith/solar.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 #include "calendar/reference_calendar.hpp"
 

@@ -18,11 +18,11 @@
 #include <random>
 #include <vector>
 
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/events.hpp>
 #include <ormalith/hebrew_month.hpp>
 #include <ormalith/molad.hpp>
 #include <ormalith/omer.hpp>
-#include <ormalith/solar.hpp>
 #include <ormalith/weekly_portion.hpp>
 
 namespace {

@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include <ormalith/hebrew.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/checked_int.hpp>
 #include <ormalith/date.hpp>
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/checked_int.hpp>
+#include <ormalith/detail/hebrew.hpp>
 
 namespace ormalith {
 

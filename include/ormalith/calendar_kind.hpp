@@ -7,8 +7,8 @@
 #include <string>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/hebrew.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith {
 

@@ -11,11 +11,11 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/hebrew_month.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 namespace ormalith {
 

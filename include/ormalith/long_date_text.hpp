@@ -10,8 +10,8 @@
 
 #include <ormalith/calendar_kind.hpp>
 #include <ormalith/date.hpp>
-#include <ormalith/hebrew_text.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith {
 

@@ -10,8 +10,8 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/date.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/sys_day_number.hpp>
-#include <ormalith/hebrew.hpp>
 #include <ormalith/hebrew_month.hpp>
 
 namespace ormalith {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/sys_day_number.hpp>
-#include <ormalith/hebrew.hpp>
 
 namespace ormalith {
 

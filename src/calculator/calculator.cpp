@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include <ormalith/number_text.hpp>
+#include <ormalith/detail/number_text.hpp>
 
 #include "calculator/calculator_session.hpp"
 #include "calculator/computations.hpp"

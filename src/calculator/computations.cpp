@@ -5,9 +5,9 @@
 
 #include <ormalith/anniversary.hpp>
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/hebrew_text.hpp>
-#include <ormalith/number_text.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/number_text.hpp>
+#include <ormalith/detail/solar.hpp>
 
 #include "calculator/calculator_session.hpp"
 #include "calculator/entry_fields.hpp"

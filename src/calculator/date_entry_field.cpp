@@ -1,7 +1,7 @@
 #include <string>
 
-#include <ormalith/numeric_date_text.hpp>
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
 #include "calculator/entry_fields.hpp"
 #include "calculator/reference_boxes.hpp"

@@ -1,6 +1,6 @@
 #include <ormalith/calendar_kind.hpp>
 
-#include <ormalith/hebrew_text.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
 
 namespace ormalith {
 

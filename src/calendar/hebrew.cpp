@@ -1,11 +1,11 @@
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
 
 #include <cstdint>
 
 #include <ormalith/detail/hebrew_arithmetic.hpp>
 #include <ormalith/detail/hebrew_days_of_year.hpp>
+#include <ormalith/detail/hebrew_in_line.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
-#include <ormalith/hebrew_in_line.hpp>
 
 namespace ormalith {
 

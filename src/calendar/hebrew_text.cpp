@@ -1,7 +1,7 @@
-#include <ormalith/hebrew_text.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
 
-#include <ormalith/hebrew.hpp>
-#include <ormalith/number_text.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/number_text.hpp>
 
 namespace ormalith {
 

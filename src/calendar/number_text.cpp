@@ -1,4 +1,4 @@
-#include <ormalith/number_text.hpp>
+#include <ormalith/detail/number_text.hpp>
 
 namespace ormalith {
 

@@ -1,4 +1,4 @@
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 #include <array>
 

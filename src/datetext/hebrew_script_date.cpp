@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
 
 #include "datetext/hebrew_numeral_appending.hpp"
 

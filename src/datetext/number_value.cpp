@@ -1,4 +1,4 @@
-#include <ormalith/number_value.hpp>
+#include <ormalith/detail/number_value.hpp>
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
 
 namespace ormalith {
 

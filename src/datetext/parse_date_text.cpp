@@ -1,8 +1,8 @@
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
 
 #include <optional>
 
-#include <ormalith/number_value.hpp>
+#include <ormalith/detail/number_value.hpp>
 
 #include "datetext/text_positions.hpp"
 

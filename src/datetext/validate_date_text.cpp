@@ -1,9 +1,9 @@
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/next_year_check.hpp>
-#include <ormalith/hebrew.hpp>
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
 
 namespace ormalith {
 

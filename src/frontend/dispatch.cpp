@@ -1,6 +1,6 @@
 #include "frontend/dispatch.hpp"
 
-#include <ormalith/number_value.hpp>
+#include <ormalith/detail/number_value.hpp>
 
 #include "calculator/calculator.hpp"
 #include "datetext/program/program_state.hpp"

@@ -1,8 +1,8 @@
 #include "frontend/todays_date.hpp"
 
-#include <ormalith/hebrew.hpp>
-#include <ormalith/hebrew_text.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/solar.hpp>
 
 #include "console/system/platform.hpp"
 #include "datetext/program/program_state.hpp"

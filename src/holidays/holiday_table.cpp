@@ -1,8 +1,8 @@
 #include <ormalith/holiday_table.hpp>
 
-#include <ormalith/checked_int.hpp>
-#include <ormalith/hebrew.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/checked_int.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include <ormalith/anniversary.hpp>
-#include <ormalith/hebrew.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith {
 namespace {

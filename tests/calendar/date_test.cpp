@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <ormalith/calendar.hpp>
-#include <ormalith/numeric_date_text.hpp>
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
 namespace ormalith {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include <ormalith/gregorian_in_line.hpp>
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/gregorian_in_line.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
 #include "calendar/in_line_judgement_cases.hpp"
 

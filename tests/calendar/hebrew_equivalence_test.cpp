@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <limits>
 
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/hebrew_arithmetic.hpp>
-#include <ormalith/hebrew.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 #include "calendar/equivalence_support.hpp"
 #include "calendar/reference_calendar.hpp"

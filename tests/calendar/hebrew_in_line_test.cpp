@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include <ormalith/hebrew.hpp>
-#include <ormalith/hebrew_in_line.hpp>
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/hebrew_in_line.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
 #include "calendar/in_line_judgement_cases.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
-#include <ormalith/hebrew.hpp>
 
 #include "calendar/equivalence_support.hpp"
 #include "calendar/reference_calendar.hpp"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include <ormalith/hebrew.hpp>
-#include <ormalith/hebrew_text.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

@@ -12,8 +12,8 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 namespace ormalith::testing {
 

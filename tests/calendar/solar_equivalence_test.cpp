@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 #include "calendar/equivalence_support.hpp"
 #include "calendar/reference_calendar.hpp"

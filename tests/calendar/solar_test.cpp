@@ -4,9 +4,9 @@
 #include <limits>
 
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include <ormalith/number_value.hpp>
-#include <ormalith/numeric_date_text.hpp>
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/number_value.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
 
 namespace ormalith {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include <ormalith/date.hpp>
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/hebrew_month.hpp>
 #include <ormalith/hebrew_script.hpp>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
 
 namespace ormalith {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 #include "datetext/program/program_state.hpp"
 

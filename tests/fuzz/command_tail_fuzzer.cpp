@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include <ormalith/hebrew.hpp>
-#include <ormalith/hebrew_text.hpp>
-#include <ormalith/number_value.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/number_value.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
 
 #include "console/output/byte_sink.hpp"
 #include "console/output/utf8_text.hpp"

@@ -25,13 +25,13 @@
 #include <vector>
 
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/hebrew.hpp>
-#include <ormalith/hebrew_text.hpp>
-#include <ormalith/numeric_date_text.hpp>
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
+#include <ormalith/detail/solar.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 #include "console/output/byte_sink.hpp"
 #include "console/output/utf8_text.hpp"

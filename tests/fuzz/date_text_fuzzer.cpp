@@ -6,10 +6,10 @@
 #include <optional>
 
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/numeric_date_text.hpp>
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 #include "fuzz_input.hpp"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include <ormalith/number_value.hpp>
+#include <ormalith/detail/number_value.hpp>
 #include <ormalith/runtime_failure.hpp>
 
 #include "fuzz_input.hpp"

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
 
 namespace ormalith {
 namespace {

@@ -1,6 +1,6 @@
 #include "support/clocks.hpp"
 
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith {
 

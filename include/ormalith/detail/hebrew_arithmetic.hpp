@@ -6,7 +6,7 @@
 #include <limits>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
 #include <ormalith/detail/floor_arithmetic.hpp>
 #include <ormalith/detail/hebrew_reckoning.hpp>
 #include <ormalith/detail/next_year_check.hpp>

@@ -5,9 +5,9 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/detail/floor_arithmetic.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/hebrew_arithmetic.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
-#include <ormalith/hebrew.hpp>
 
 namespace ormalith::hebrew_days_of_year {
 

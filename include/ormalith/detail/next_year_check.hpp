@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
 
 namespace ormalith {
 

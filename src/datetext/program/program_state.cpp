@@ -1,6 +1,6 @@
 #include "datetext/program/program_state.hpp"
 
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
 
 namespace ormalith {
 

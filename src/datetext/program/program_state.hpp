@@ -6,7 +6,7 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
 namespace ormalith {
 

@@ -1,8 +1,8 @@
 #include "frontend/filter/date_judgement.hpp"
 
-#include <ormalith/parse_date_text.hpp>
+#include <ormalith/detail/parse_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 namespace ormalith {
 

@@ -6,10 +6,10 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
+#include <ormalith/detail/gregorian_in_line.hpp>
+#include <ormalith/detail/hebrew_in_line.hpp>
 #include <ormalith/detail/next_year_check.hpp>
-#include <ormalith/gregorian_in_line.hpp>
-#include <ormalith/hebrew_in_line.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 #include "frontend/filter/small_date_reading.hpp"
 

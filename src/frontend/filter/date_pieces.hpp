@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/hebrew_in_line.hpp>
-#include <ormalith/hebrew_text.hpp>
-#include <ormalith/numeric_date_text.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/hebrew_in_line.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/solar.hpp>
 
 #include "frontend/filter/built_output.hpp"
 

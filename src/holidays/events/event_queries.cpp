@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/events.hpp>
-#include <ormalith/hebrew.hpp>
-#include <ormalith/solar.hpp>
 
 #include "holidays/events/year_patterns.hpp"
 #include "holidays/events/year_shape.hpp"

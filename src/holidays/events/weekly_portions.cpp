@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/weekly_portion.hpp>
 
 #include "holidays/events/year_shape.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith::events_detail {
 namespace {

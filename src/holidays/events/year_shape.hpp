@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include <ormalith/calendar_date.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/hebrew_days_of_year.hpp>
-#include <ormalith/hebrew.hpp>
 
 namespace ormalith::events_detail {
 

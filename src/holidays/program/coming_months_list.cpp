@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/holiday_table.hpp>
-#include <ormalith/solar.hpp>
 
 #include "console/system/platform.hpp"
 #include "datetext/program/program_state.hpp"

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include <ormalith/detail/number_value.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/holiday_table.hpp>
-#include <ormalith/number_value.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
 
 #include "console/system/platform.hpp"
 #include "datetext/program/program_state.hpp"

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/hebrew_text.hpp>
-#include <ormalith/numeric_date_text.hpp>
+#include <ormalith/detail/hebrew_text.hpp>
+#include <ormalith/detail/numeric_date_text.hpp>
+#include <ormalith/detail/solar.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 #include <ormalith/runtime_failure.hpp>
-#include <ormalith/solar.hpp>
-#include <ormalith/validate_date_text.hpp>
 
 #include "console/output/byte_scan.hpp"
 #include "console/output/stdout_printer.hpp"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include <ormalith/date.hpp>
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
+#include <ormalith/detail/solar.hpp>
 #include <ormalith/hebrew_month.hpp>
-#include <ormalith/solar.hpp>
 
 #include "holidays/events/gregorian_day.hpp"
 

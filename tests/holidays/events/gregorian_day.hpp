@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/solar.hpp>
+#include <ormalith/detail/solar.hpp>
 
 namespace ormalith {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include <ormalith/date.hpp>
-#include <ormalith/hebrew.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/hebrew_month.hpp>
 
 #include "holidays/events/gregorian_day.hpp"

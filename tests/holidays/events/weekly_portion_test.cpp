@@ -11,8 +11,8 @@
 
 #include <ormalith/anniversary.hpp>
 #include <ormalith/date.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/events.hpp>
-#include <ormalith/hebrew.hpp>
 #include <ormalith/hebrew_month.hpp>
 
 #include "holidays/events/gregorian_day.hpp"

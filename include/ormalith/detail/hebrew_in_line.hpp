@@ -9,7 +9,7 @@
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/detail/hebrew_days_of_year.hpp>
 #include <ormalith/detail/hebrew_new_year.hpp>
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
 namespace ormalith {
 

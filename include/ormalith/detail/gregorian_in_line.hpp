@@ -6,8 +6,8 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/detail/gregorian_days_of_year.hpp>
-#include <ormalith/solar.hpp>
-#include <ormalith/validate_date_text.hpp>
+#include <ormalith/detail/solar.hpp>
+#include <ormalith/detail/validate_date_text.hpp>
 
 namespace ormalith {
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
 #include <ormalith/detail/hebrew_arithmetic.hpp>
 #include <ormalith/detail/hebrew_reckoning.hpp>
 

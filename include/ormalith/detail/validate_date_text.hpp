@@ -9,9 +9,9 @@
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
+#include <ormalith/detail/hebrew.hpp>
 #include <ormalith/detail/next_year_check.hpp>
-#include <ormalith/hebrew.hpp>
 
 namespace ormalith {
 

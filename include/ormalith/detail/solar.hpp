@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include <ormalith/calendar_date.hpp>
-#include <ormalith/checked_int.hpp>
+#include <ormalith/detail/checked_int.hpp>
 #include <ormalith/detail/floor_arithmetic.hpp>
 #include <ormalith/detail/next_year_check.hpp>
 #include <ormalith/runtime_failure.hpp>
