@@ -29,9 +29,20 @@ std::string double_line() {
 
 // One thing done to the running calculator, or one look at its screen.
 struct Step {
-    enum Kind { wait_for, bytes, row_is, resize, quit_signal, to_foreground, log_has } kind;
+    enum Kind {
+        wait_for,
+        bytes,
+        row_is,
+        resize,
+        quit_signal,
+        to_foreground,
+        killed_in_background,
+        log_has,
+        log_is
+    } kind;
     std::string text;
-    int row = 0;  // row_is: the terminal's row; resize: the new row count
+    int row = 0;  // row_is: the terminal's row; resize: the new row count;
+                  // killed_in_background: 1 when the job is to end without fg
 };
 Step wait_for(std::string text) {
     return {Step::wait_for, std::move(text)};
@@ -53,8 +64,18 @@ Step control_backslash() {
 Step to_foreground() {
     return {Step::to_foreground, ""};
 }
+// kill %1 on the calculator stopped in the background. A job that has not taken the terminal
+// yet ends as any job does: at once where the shell continues it (bash), at fg where it does
+// not (dash).
+Step killed_in_background(bool ends_at_once) {
+    return {Step::killed_in_background, "", ends_at_once ? 1 : 0};
+}
 Step log_has(std::string text) {
     return {Step::log_has, std::move(text)};
+}
+// The log byte for byte once the calculator has ended.
+Step log_is(std::string text) {
+    return {Step::log_is, std::move(text)};
 }
 
 // Past the title screen to the menu.
@@ -120,7 +141,8 @@ TEST_P(CalculatorTerminals, LeavesTheTerminalAsItWas) {
             case Step::resize:
                 session.resize(80, step.row);
                 break;
-            case Step::to_foreground: {
+            case Step::to_foreground:
+            case Step::killed_in_background: {
                 int pid = 0;
                 ASSERT_TRUE(wait_until([&] {
                     return (pid = session.calculator_pid()) != 0 && is_stopped(pid);
@@ -129,6 +151,13 @@ TEST_P(CalculatorTerminals, LeavesTheTerminalAsItWas) {
                 EXPECT_FALSE(session.alternate_screen_on());
                 EXPECT_EQ(session.row(1), TerminalSetupSession::marker);
                 EXPECT_EQ(session.row(2), "");
+                if (step.kind == Step::killed_in_background) {
+                    ASSERT_TRUE(session.kill_job());
+                    if (step.row == 1) {
+                        EXPECT_TRUE(wait_until([&] { return is_gone(pid); }, 2s))
+                            << "still there after kill %1";
+                    }
+                }
                 session.bring_to_foreground();
                 break;
             }
@@ -140,9 +169,16 @@ TEST_P(CalculatorTerminals, LeavesTheTerminalAsItWas) {
                     2s))
                     << session.file("ormalith.log");
                 break;
+            case Step::log_is:  // once the calculator has ended
+                break;
         }
     }
     ASSERT_EQ(session.wait_for_status(), scenario.status) << session.screen();
+    for (const Step& step : scenario.steps) {
+        if (step.kind == Step::log_is) {
+            EXPECT_EQ(session.file("ormalith.log"), step.text);
+        }
+    }
     EXPECT_EQ(session.file("stty.after"), session.file("stty.before"));
     EXPECT_FALSE(session.alternate_screen_on());
     const std::string error = session.file("stderr");
@@ -205,6 +241,13 @@ std::vector<Step> from_the_background() {
             bytes("\r"),
             wait_for("Esc - quit"),
             bytes(esc)};
+}
+
+// Killed while it waits in the background, with a log from an earlier run in place.
+TerminalSetup in_the_background_with_a_log_under(std::string shell) {
+    TerminalSetup setup = in_the_background_under(std::move(shell));
+    setup.before = "printf 'old\\r\\n' >ormalith.log";
+    return setup;
 }
 
 TerminalSetup with(TerminalSetup setup, std::string environment, std::string before = "",
@@ -329,6 +372,18 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"started in the background under bash, it waits for fg",
                  in_the_background_under("bash --norc"), from_the_background(), 0,
                  After::shell_screen, ""},
+        Scenario{"killed in the background under bash, it ends at once and touches nothing",
+                 in_the_background_with_a_log_under("bash --norc"),
+                 {killed_in_background(true), log_is("old\r\n")},
+                 128 + SIGTERM,
+                 After::shell_screen,
+                 ""},
+        Scenario{"killed in the background under dash, it ends at fg and touches nothing",
+                 in_the_background_with_a_log_under("dash"),
+                 {killed_in_background(false), log_is("old\r\n")},
+                 128 + SIGTERM,
+                 After::shell_screen,
+                 ""},
         Scenario{"TERM=dumb is refused",
                  terminal("dumb", 24),
                  {},

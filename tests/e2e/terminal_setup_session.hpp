@@ -26,8 +26,8 @@ struct TerminalSetup {
     std::string redirection;  // e.g. ">out"
     std::string launcher;     // before the program's name, e.g. "setsid -w"
     // An interactive shell ("bash", "dash") that starts the calculator as a job in the
-    // background (&) and brings it to the foreground (fg) on bring_to_foreground; empty: sh
-    // starts it in the foreground.
+    // background (&), sends it SIGTERM (kill %1) on kill_job and brings it to the foreground
+    // (fg) on bring_to_foreground; empty: sh starts it in the foreground.
     std::string background_under;
 };
 
@@ -54,7 +54,10 @@ class TerminalSetupSession : public TmuxSession {
             (setup.before.empty() ? "" : setup.before + "; ") + "LANG=" + setup.lang +
             " LC_ALL=" + setup.lang + " " + setup.environment + " exec " + setup.launcher + " " +
             shell_quoted(ORMALITH_BINARY) + " /c " + setup.redirection + ") 2>stderr" +
-            (background ? " & while [ ! -e fg ]; do sleep 0.05; done; fg >/dev/null" : "") +
+            (background ? " & while [ ! -e fg ]; do if [ -e kill ]; then rm kill; kill %1; fi; "
+                          "sleep 0.05; done; if kill -0 $! 2>/dev/null; then fg >/dev/null; "
+                          "else wait $!; fi"
+                        : "") +
             "; echo $? >status.new; stty -g >stty.after; mv status.new status; exec sleep 600";
         // A shell with -i -c has job control, and its jobs take the default actions of the
         // terminal's stop signals, as at a prompt.
@@ -63,8 +66,17 @@ class TerminalSetupSession : public TmuxSession {
               setup.columns, setup.rows);
     }
 
-    // The calculator started in the background goes to the foreground.
+    // The calculator started in the background goes to the foreground (or, once ended there,
+    // the shell goes on to note how it ended).
     void bring_to_foreground() const { std::ofstream(directory() + "/fg").flush(); }
+
+    // The shell sends the calculator's job SIGTERM (kill %1) while it is in the background;
+    // true once it has taken the request (a request to fg before would be taken first).
+    bool kill_job() const {
+        const std::string request = directory() + "/kill";
+        std::ofstream(request).flush();
+        return wait_until([&] { return !std::filesystem::exists(request); });
+    }
 
     // The terminal's settings now, read from outside.
     std::string settings() const { return run_shell("stty -g < " + pane_tty()).output; }

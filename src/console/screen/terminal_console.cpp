@@ -17,6 +17,7 @@
 #include "console/system/curses_library.hpp"
 #include "console/system/ending_signals.hpp"
 #include "console/system/failure_numbers.hpp"
+#include "console/system/terminal_job_control.hpp"
 
 namespace ormalith {
 
@@ -70,6 +71,11 @@ TerminalConsole::TerminalConsole(const Clock& clock, bool utf8)
     // description's size instead, and stop following resizes.)
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
+    // Started in the background, the calculator waits here, stopped, until the shell brings it
+    // to the foreground: nothing of the program handles a signal yet, so a job that waits is
+    // ended at once, as any job is, and leaves the terminal as the shell has it. (Where it
+    // cannot own the terminal, ncurses changes the settings as it always did.)
+    wait_to_own_terminal(STDOUT_FILENO);
     // Installed first, so that ncurses leaves these signals to the program. A signal that was
     // ignored is taken over too: the calculator gives the terminal back on every one.
     signal_watch_.emplace(IgnoredSignals::taken_over);

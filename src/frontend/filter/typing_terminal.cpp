@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "frontend/filter/typing_terminal_job_control.hpp"
+#include "console/system/terminal_job_control.hpp"
 
 namespace ormalith {
 

@@ -1,4 +1,4 @@
-#include "frontend/filter/typing_terminal_job_control.hpp"
+#include "console/system/terminal_job_control.hpp"
 
 #include <signal.h>
 #include <unistd.h>
