@@ -4,16 +4,13 @@
 #include <memory>
 #include <string_view>
 
+#include "calculator/calculator.hpp"
 #include "calculator/calculator_state.hpp"
 #include "console/output/byte_sink.hpp"
 #include "console/screen/console.hpp"
 #include "datetext/program/program_state.hpp"
 
 namespace ormalith {
-
-// Makes the log file, holding the first line it is given, or raises the RuntimeFailure that
-// kept it from being made.
-using LogFileOpener = std::function<std::unique_ptr<ByteSink>(std::string_view first_line)>;
 
 // Everything the calculator's operations work on: the shared program state, the calculator's
 // own state, the console and, once opened, the log file.

@@ -281,10 +281,10 @@ std::string run_filter_on_threads(std::string_view tail, std::string_view input,
     StringSink sink;
     StdoutPrinter printer(sink, false);
     FdPositionedSource source(fd);
-    const std::optional<ParallelEnd> end =
+    const std::optional<RunEnd> end =
         convert_in_parallel(source, 0, state, options, printer, shape);
     ORMALITH_FUZZ_CHECK(end.has_value());
-    if (*end == ParallelEnd::input_ended) {
+    if (*end == RunEnd::input_ended) {
         printer.line_end();
     }
     ::close(fd);

@@ -14,14 +14,8 @@ bool is_continuation(unsigned char c) {
 
 std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    } else {
+    const std::size_t length = utf8_lead_length(lead);
+    if (length == 1) {
         return 1;
     }
     if (i + length > text.size()) {

@@ -57,7 +57,7 @@ class Console {
     void beep() { back_end_.beep(); }
     void release() { back_end_.release(); }
 
-    double seconds_since_midnight() const { return back_end_.clock().now().seconds_since_midnight; }
+    double seconds_since_midnight() const { return now().seconds_since_midnight; }
     std::string system_date() const { return system_date_text(now()); }
     // One reading of the clock, for whatever shows date and time together.
     LocalTime now() const { return back_end_.clock().now(); }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/output/utf8_text.hpp"
 #include "console/screen/key_mapping.hpp"
 
 namespace ormalith {
@@ -18,24 +19,6 @@ bool is_parameter(std::uint32_t code) {
 
 bool is_final_byte(std::uint32_t code) {
     return code >= 0x40 && code <= 0x7E;
-}
-
-// The bytes of a UTF-8 character after its lead byte; 0 for a byte that leads none.
-std::size_t continuation_bytes(std::uint32_t lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 1;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 2;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 3;
-    }
-    return 0;
-}
-
-bool is_continuation(std::uint32_t byte) {
-    return (byte & 0xC0) == 0x80;
 }
 
 // The sequences of the common terminals for the keys the calculator reads, for the case where
@@ -113,7 +96,7 @@ std::optional<DecodedKey> EscapeDecoder::take(TerminalInput input) {
             }
             return finish(key::unknown, input);
         case State::in_alt_character:
-            if (input.kind == TerminalInput::Kind::byte && is_continuation(input.code)) {
+            if (input.kind == TerminalInput::Kind::byte && is_utf8_continuation(input.code)) {
                 if (--alt_character_bytes_left_ == 0) {
                     return finish(key::unknown);
                 }
@@ -131,8 +114,8 @@ std::optional<DecodedKey> EscapeDecoder::take_after_escape(TerminalInput input) 
         case TerminalInput::Kind::key_code:
             return finish(key::unknown);  // Alt with a key ncurses knows
         case TerminalInput::Kind::byte:
-            if (continuation_bytes(input.code) > 0) {
-                alt_character_bytes_left_ = continuation_bytes(input.code);
+            if (utf8_lead_length(input.code) > 1) {
+                alt_character_bytes_left_ = utf8_lead_length(input.code) - 1;
                 state_ = State::in_alt_character;
                 return std::nullopt;
             }

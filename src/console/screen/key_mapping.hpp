@@ -12,8 +12,8 @@ namespace ormalith {
 // the unknown key, and a resize is no key.
 Key key_from_terminal(TerminalInput input);
 
-// The key of Esc followed at once by a character, that is Alt with that key (C, M, 1, 2, 0, C
-// and M in either case); nothing when the pair is not one of those.
+// The key of Esc followed at once by a character, that is Alt with that key (C, M, 1, 2 and 0;
+// C and M in either case); nothing when the pair is not one of those.
 std::optional<Key> alt_key(TerminalInput following);
 
 }  // namespace ormalith

@@ -39,9 +39,6 @@ std::optional<RuntimeFailure> write_last_line_end(StdoutPrinter& out) {
     return std::nullopt;
 }
 
-// How a run of lines ended: at an empty line, or at the end of the input.
-enum class RunEnd { empty_line, input_ended };
-
 // The exit status of a run that ended. The end of the input comes with one more line end: status
 // 0, or 1 with one line on standard error when that line end cannot be written.
 int status_at(RunEnd end, StdoutPrinter& out) {
@@ -91,9 +88,8 @@ RunEnd convert_stream(FilterLineCycle& cycle, Platform& platform) {
 // A large regular file, read at known offsets, converted on every processor the program may
 // run on; nothing where the input is no such file, or too small to gain, and for output to a
 // terminal, which shows each line as it comes.
-std::optional<ParallelEnd> convert_file_in_parallel(ProgramState& state,
-                                                    const FilterOptions& options,
-                                                    Platform& platform) {
+std::optional<RunEnd> convert_file_in_parallel(ProgramState& state, const FilterOptions& options,
+                                               Platform& platform) {
     struct stat status {};
     if (platform.out.is_terminal() || ::fstat(platform.input_fd, &status) != 0 ||
         !S_ISREG(status.st_mode)) {
@@ -111,7 +107,7 @@ std::optional<ParallelEnd> convert_file_in_parallel(ProgramState& state,
     }
     FdPositionedSource input(platform.input_fd);
     std::uint64_t read_to = 0;
-    const std::optional<ParallelEnd> end = convert_in_parallel(
+    const std::optional<RunEnd> end = convert_in_parallel(
         input, static_cast<std::uint64_t>(offset), state, options, platform.out, shape, &read_to);
     if (end) {
         // Standard input is left where the reading stopped, as the one thread leaves it, for a
@@ -128,9 +124,7 @@ int filter_stream(FilterLineCycle& cycle, ProgramState& state, const FilterOptio
         try {
             if (const auto end = convert_file_in_parallel(state, options, platform)) {
                 platform.out.flush();
-                return status_at(
-                    *end == ParallelEnd::run_ended ? RunEnd::empty_line : RunEnd::input_ended,
-                    platform.out);
+                return status_at(*end, platform.out);
             }
             return status_at(convert_stream(cycle, platform), platform.out);
         } catch (const RuntimeFailure& failure) {

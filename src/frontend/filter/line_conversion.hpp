@@ -16,6 +16,10 @@ namespace ormalith {
 
 struct LineKernel;
 
+// How a run of the filter ended: at its first empty line (or line of blanks), or at the end of
+// the input.
+enum class RunEnd { empty_line, input_ended };
+
 // The date forms: numeric, numeric in parentheses, long.
 enum class DateForm : std::uint8_t { numeric, in_parentheses, long_form };
 

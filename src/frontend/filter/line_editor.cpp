@@ -19,20 +19,6 @@ constexpr std::size_t tab_width = 8;
 // Below this the row arithmetic has no room for a wide character.
 constexpr std::size_t narrowest_window = 2;
 
-bool is_continuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-std::size_t expected_sequence_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 1;
-}
-
 // The columns a character takes on a UTF-8 terminal: the locale's width of its code point (0
 // for a combining mark, 2 for a wide one); a byte that is no valid sequence shows as one.
 unsigned char screen_columns(std::string_view character) {
@@ -111,7 +97,7 @@ EditResult LineEditor::take(unsigned char byte, std::string& echo) {
         return decoded ? take_escaped_key(*decoded, echo) : EditResult::editing;
     }
 
-    if (!pending_.empty() && !is_continuation(byte)) {
+    if (!pending_.empty() && !is_utf8_continuation(byte)) {
         queue_pending_as_single_bytes();
         if (!add_queued(echo)) {
             // The broken sequence's bytes filled the line: this byte waits for the next one.
@@ -199,7 +185,7 @@ void LineEditor::take_text_byte(unsigned char byte) {
         }
         return;
     }
-    const std::size_t length = expected_sequence_length(byte);
+    const std::size_t length = utf8_lead_length(byte);
     if (length > 1) {
         pending_ = c;
         pending_length_ = length;

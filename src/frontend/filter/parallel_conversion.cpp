@@ -256,7 +256,7 @@ class ParallelRun {
 
     // Waits until the part that ends the run is written, or a failure or an ending signal
     // stops the run.
-    ParallelEnd wait_for_end() {
+    RunEnd wait_for_end() {
         std::unique_lock lock(mutex_);
         while (!finished_) {
             // An ending signal only marks its arrival: it is looked for between waits.
@@ -372,7 +372,7 @@ class ParallelRun {
             } catch (...) {
                 lock.lock();
                 writing_ = false;
-                finish(ParallelEnd::input_ended, std::current_exception(), slot.read_to);
+                finish(RunEnd::input_ended, std::current_exception(), slot.read_to);
                 throw Stopped{};
             }
             lock.lock();
@@ -382,8 +382,7 @@ class ParallelRun {
                 continue;
             }
             if (slot.failure || slot.end != PartEnd::more) {
-                finish(slot.end == PartEnd::run_ended ? ParallelEnd::run_ended
-                                                      : ParallelEnd::input_ended,
+                finish(slot.end == PartEnd::run_ended ? RunEnd::empty_line : RunEnd::input_ended,
                        slot.failure, slot.read_to);
                 break;
             }
@@ -397,7 +396,7 @@ class ParallelRun {
     }
 
     // Under the lock: the run's outcome, for wait_for_end.
-    void finish(ParallelEnd end, std::exception_ptr failure, std::uint64_t read_to) {
+    void finish(RunEnd end, std::exception_ptr failure, std::uint64_t read_to) {
         if (!finished_) {
             finished_ = true;
             end_ = end;
@@ -459,7 +458,7 @@ class ParallelRun {
     bool cancelled_ = false;
     std::condition_variable ended_;
     bool finished_ = false;
-    ParallelEnd end_ = ParallelEnd::input_ended;
+    RunEnd end_ = RunEnd::input_ended;
     std::uint64_t read_to_ = 0;
     std::exception_ptr failure_;
 };
@@ -521,12 +520,12 @@ class RunThreads {
 
 }  // namespace
 
-std::optional<ParallelEnd> convert_in_parallel(PositionedSource& input, std::uint64_t start,
-                                               ProgramState& state, const FilterOptions& options,
-                                               StdoutPrinter& out, const ParallelShape& shape,
-                                               std::uint64_t* read_to) {
+std::optional<RunEnd> convert_in_parallel(PositionedSource& input, std::uint64_t start,
+                                          ProgramState& state, const FilterOptions& options,
+                                          StdoutPrinter& out, const ParallelShape& shape,
+                                          std::uint64_t* read_to) {
     ParallelRun run(input, start, state, options, out, shape);
-    ParallelEnd end;
+    RunEnd end;
     {
         RunThreads threads(run);
         if (threads.start(shape.threads) == 0) {

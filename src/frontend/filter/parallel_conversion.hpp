@@ -36,9 +36,6 @@ std::size_t processors_to_run_on();
 // processors, or threads 0 where the input is too small to gain from more than one.
 ParallelShape parallel_shape_for(std::uint64_t bytes_left, std::size_t processors);
 
-// How a run on several threads ended.
-enum class ParallelEnd { run_ended, input_ended };
-
 // Converts the input from offset `start` on: the output is byte for byte what the filter's
 // one thread writes for the same bytes (FilterLineCycle::convert_next_line), written to out in
 // large blocks of whole lines, up to and with the line that ends the run, or to the end of the
@@ -47,9 +44,9 @@ enum class ParallelEnd { run_ended, input_ended };
 // at once. The threads are gone when it returns or raises. Nothing, having read and written
 // nothing, where the system would start no thread. With read_to, where the reading stopped: the
 // end of the input, or a little past the line that ended the run, as the one thread's reading.
-std::optional<ParallelEnd> convert_in_parallel(PositionedSource& input, std::uint64_t start,
-                                               ProgramState& state, const FilterOptions& options,
-                                               StdoutPrinter& out, const ParallelShape& shape,
-                                               std::uint64_t* read_to = nullptr);
+std::optional<RunEnd> convert_in_parallel(PositionedSource& input, std::uint64_t start,
+                                          ProgramState& state, const FilterOptions& options,
+                                          StdoutPrinter& out, const ParallelShape& shape,
+                                          std::uint64_t* read_to = nullptr);
 
 }  // namespace ormalith

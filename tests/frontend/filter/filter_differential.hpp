@@ -136,11 +136,9 @@ inline std::string parallel_output(PositionedSource& input, std::string_view tai
     StdoutPrinter out(sink, false);
     std::string ending;
     try {
-        const std::optional<ParallelEnd> end =
+        const std::optional<RunEnd> end =
             convert_in_parallel(input, start, state, options, out, shape);
-        ending = !end                               ? "no thread"
-                 : *end == ParallelEnd::input_ended ? "input ended"
-                                                    : "run ended";
+        ending = !end ? "no thread" : *end == RunEnd::input_ended ? "input ended" : "run ended";
     } catch (const RuntimeFailure& failure) {
         ending = "failure " + std::to_string(failure.number());
     }
