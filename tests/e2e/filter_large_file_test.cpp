@@ -108,6 +108,23 @@ TEST(FilterLargeFile, ASignalLeavesWholeLinesOfTheOutput) {
     }
 }
 
+// A signal while the output waits on a pipe that nobody reads: the program ends at once,
+// without waiting for the reader, whichever thread is writing. The shell counts the tenths of
+// a second from the kill to the end (the reader sleeps 4 seconds).
+TEST(FilterLargeFile, ASignalEndsARunWhoseOutputWaitsOnAFullPipe) {
+    std::string lines = varied_lines();
+    const TemporaryFile input(lines + lines);
+    const auto result = run_shell(
+        "{ " + binary + " /g < " + shell_quoted(input.path()) +
+        " & pid=$!; sleep 0.3; kill -TERM $pid; start=$(date +%s%N); wait $pid; status=$?; "
+        "echo \"status $status tenths $(( ($(date +%s%N) - start) / 100000000 ))\" >&2; } | "
+        "sleep 4");
+    EXPECT_NE(result.errors.find("status 143 tenths "), std::string::npos) << result.errors;
+    const std::size_t at = result.errors.find("tenths ");
+    ASSERT_NE(at, std::string::npos) << result.errors;
+    EXPECT_LT(std::stoi(result.errors.substr(at + 7)), 20) << "waited for the pipe's reader";
+}
+
 TEST(FilterLargeFile, AFullDiskOrAClosedPipeIsReported) {
     const TemporaryFile input(varied_lines());
     const auto full = run_shell(binary + " /g < " + shell_quoted(input.path()) + " > /dev/full");

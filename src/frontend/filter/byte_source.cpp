@@ -37,7 +37,7 @@ std::size_t FdPositionedSource::read_at(char* buffer, std::size_t size, std::uin
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
-        // The signals that end the program reach only the thread that writes the output.
+        // The signals that end the program reach no thread while it reads.
         if (errno != EINTR) {
             throw failure_from_errno(errno, "read from standard input");
         }

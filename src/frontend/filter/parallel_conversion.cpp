@@ -146,6 +146,28 @@ class PartSource final : public ByteSource {
     bool input_ended_ = false;
 };
 
+// The ending signals held back (SIG_BLOCK) or let through (SIG_UNBLOCK) in this thread while it
+// lives. The threads of a run are started with them held back, so that the thread that waits for
+// the end takes them and stops the run; the thread that writes lets them through while it writes,
+// so that a write waiting on a full pipe is interrupted (see ParallelRun::wait_for_end).
+class EndingSignalsMasked {
+  public:
+    explicit EndingSignalsMasked(int how) {
+        sigset_t numbers;
+        sigemptyset(&numbers);
+        for (int number : ending_signal_numbers) {
+            sigaddset(&numbers, number);
+        }
+        pthread_sigmask(how, &numbers, &previous_);
+    }
+    ~EndingSignalsMasked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    EndingSignalsMasked(const EndingSignalsMasked&) = delete;
+    EndingSignalsMasked& operator=(const EndingSignalsMasked&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
 enum class PartEnd { more, run_ended, input_ended };
 
 // Raised inside a thread that the run no longer needs.
@@ -261,7 +283,12 @@ class ParallelRun {
         while (!finished_) {
             // An ending signal only marks its arrival: it is looked for between waits.
             ended_.wait_for(lock, std::chrono::milliseconds(10));
-            if (ending_signal_received() != 0) {
+            if (const int number = ending_signal_received(); number != 0) {
+                // A write that waits (on a pipe nobody reads) is interrupted only by a signal to
+                // its own thread: the handler records the number again, and the write gives up.
+                if (writing_) {
+                    pthread_kill(writer_, number);
+                }
                 lock.unlock();
                 throw_if_ending_signal();
             }
@@ -350,6 +377,7 @@ class ParallelRun {
             return;
         }
         writing_ = true;
+        writer_ = pthread_self();
         for (;;) {
             Slot& slot = slot_of(turn_);
             // After an ending signal nothing more goes out: the run is about to end.
@@ -363,6 +391,7 @@ class ParallelRun {
             lock.unlock();
             try {
                 if (!bytes.empty()) {
+                    const EndingSignalsMasked let_through(SIG_UNBLOCK);
                     out_.write_lines(bytes, column);
                 }
             } catch (const EndingSignal&) {
@@ -453,6 +482,7 @@ class ParallelRun {
     std::vector<Slot> slots_;
     std::uint64_t turn_ = 0;  // the part whose output goes out next
     bool writing_ = false;    // a thread writes out parts
+    pthread_t writer_{};      // which one, while writing_
     // The first part known to end the run or the input (or to fail): none after it counts.
     std::uint64_t last_part_ = std::numeric_limits<std::uint64_t>::max();
     bool cancelled_ = false;
@@ -467,26 +497,6 @@ void SlotSink::hand_over() {
     run_.hand_over(slot_, filled());
     room_ = slot_.buffer.get();
 }
-
-// The ending signals held back in this thread while it lives: the threads started meanwhile
-// keep them held back, and only the writer, which can end the program cleanly, gets them.
-class SignalsHeldBack {
-  public:
-    SignalsHeldBack() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int number : ending_signal_numbers) {
-            sigaddset(&held, number);
-        }
-        pthread_sigmask(SIG_BLOCK, &held, &previous_);
-    }
-    ~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsHeldBack(const SignalsHeldBack&) = delete;
-    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
-
-  private:
-    sigset_t previous_;
-};
 
 // The threads of a run, stopped and joined however the run ends.
 class RunThreads {
@@ -503,7 +513,7 @@ class RunThreads {
 
     // As many as the system gives, up to count.
     std::size_t start(std::size_t count) {
-        const SignalsHeldBack held;
+        const EndingSignalsMasked held_back(SIG_BLOCK);
         try {
             while (threads_.size() < count) {
                 threads_.emplace_back([this] { run_.work(); });
