@@ -135,8 +135,9 @@ void EventsOfHebrewYear_libhdate(benchmark::State& state) {
     for (auto _ : state) {
         const std::int32_t year = 5660 + k++ % 200;
         int found = 0;
-        for (DayNumber day = first_day_of_hebrew_year(year);
-             day < first_day_of_hebrew_year(year + 1); ++day) {
+        // The year's end found once, outside the peer's work on each day.
+        const DayNumber end = first_day_of_hebrew_year(year + 1);
+        for (DayNumber day = first_day_of_hebrew_year(year); day < end; ++day) {
             found += hdate_query(day, hdate_get_holyday, 1) != 0;
         }
         benchmark::DoNotOptimize(found);

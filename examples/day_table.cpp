@@ -40,25 +40,24 @@ std::optional<GregorianDate> table_date(std::string_view text) {
     return date;
 }
 
-}  // namespace
-
-// The fields 7 to 10 of a day, each with the tab before it.
-void append_event_fields(std::string& line, const ormalith::HebrewDate& hebrew,
-                         ormalith::Schedule schedule) {
+// The fields 7 to 10 of a day, each with the tab before it; the day itself is asked of the
+// queries, the Hebrew date only for its month's molad.
+void append_event_fields(std::string& line, std::chrono::sys_days day,
+                         const ormalith::HebrewDate& hebrew, ormalith::Schedule schedule) {
     line += '\t';
     if (const std::optional<ormalith::WeeklyPortion> portion =
-            ormalith::weekly_portion(hebrew, schedule)) {
+            ormalith::weekly_portion(day, schedule)) {
         line += portion->id_text();
     }
     line += '\t';
     std::string_view separator;
-    for (const ormalith::EventId id : ormalith::events_of_day(hebrew, schedule)) {
+    for (const ormalith::EventId id : ormalith::events_of_day(day, schedule)) {
         line += separator;
         line += ormalith::event_id_text(id);
         separator = ",";
     }
     line += '\t';
-    if (const std::optional<std::int32_t> omer = ormalith::omer_day(hebrew)) {
+    if (const std::optional<std::int32_t> omer = ormalith::omer_day(day)) {
         line += std::to_string(*omer);
     }
     line += '\t';
@@ -71,6 +70,8 @@ void append_event_fields(std::string& line, const ormalith::HebrewDate& hebrew,
         }
     }
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const bool israel = argc > 1 && std::string_view(argv[1]) == "--israel";
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
         lines += ormalith::long_date_text(hebrew);
         lines += '\t';
         lines += ormalith::hebrew_script_text(hebrew);
-        append_event_fields(lines, hebrew, schedule);
+        append_event_fields(lines, day, hebrew, schedule);
         lines += '\n';
         if (lines.size() >= 1 << 16) {
             if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size()) {

@@ -7,7 +7,6 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
-#include <type_traits>
 
 #include <ormalith/calendar_date.hpp>
 #include <ormalith/calendar_kind.hpp>
@@ -120,8 +119,7 @@ constexpr std::int32_t hebrew_month_at(std::int32_t position, bool leap_year) no
 // Months from Tishrei of the year 1 to Tishrei of the year: 12 a common year, 13 a leap year,
 // seven leap years in every 19.
 constexpr std::int64_t hebrew_months_before_year(std::int64_t year) noexcept {
-    const std::int64_t count = 235 * year - 234;
-    return count >= 0 ? count / 19 : -((-count + 18) / 19);
+    return whole_quotient(235 * year - 234, std::int64_t{19});
 }
 
 // The month of a Hebrew date of an unchecked year, made to exist in the target year: Adar of a
@@ -341,8 +339,8 @@ class Date {
 
     constexpr std::int32_t month_position() const noexcept {
         if constexpr (Kind == CalendarKind::hebrew) {
-            // Tishrei to Adar II, then Nisan to Elul, in any year.
-            return date_.month >= 7 ? date_.month - 7 : date_.month + 6;
+            // Tishrei to Adar II, then Nisan to Elul: the order of a leap year serves any year.
+            return date_detail::hebrew_month_position(date_.month, true);
         } else {
             return date_.month;
         }
@@ -435,9 +433,8 @@ constexpr Date<Kind> add_months(const Date<Kind>& date, std::int32_t months) noe
             is_hebrew_leap_year(static_cast<std::int32_t>(year)));
     } else {
         const std::int64_t count = std::int64_t{from.year} * 12 + (from.month - 1) + months;
-        const std::int64_t whole = count >= 0 ? count / 12 : -((-count + 11) / 12);
-        year = whole;
-        month = static_cast<std::int32_t>(count - whole * 12) + 1;
+        year = whole_quotient(count, std::int64_t{12});
+        month = static_cast<std::int32_t>(modulo(count, std::int64_t{12})) + 1;
         if (year < 0 || year > 6'000'000) {
             return {};
         }

@@ -57,14 +57,6 @@ inline constexpr std::int64_t first_molad_civil_parts =
 /// 728177.
 inline constexpr std::int64_t day_count_offset = 1373428;
 
-/// Months from the molad of Tishri of year 1 to the molad of Tishri of the year.
-constexpr std::int64_t months_before_year(std::int32_t year) {
-    const std::int64_t elapsed = std::int64_t{year} - 1;
-    const std::int64_t cycles = whole_quotient(elapsed, std::int64_t{19});
-    const std::int64_t in_cycle = modulo(elapsed, std::int64_t{19});
-    return 235 * cycles + 12 * in_cycle + (7 * in_cycle + 1) / 19;
-}
-
 /// The molad at so many parts after the midnight that begins civil day count 0; none when its
 /// day number would not fit 32 bits.
 constexpr std::optional<Molad> molad_from_civil_parts(std::int64_t parts) {
@@ -95,8 +87,8 @@ constexpr std::optional<Molad> molad(std::int32_t year, HebrewMonth month) {
         return std::nullopt;
     }
     using namespace molad_reckoning;
-    const std::int64_t months =
-        months_before_year(year) + date_detail::hebrew_month_position(number, leap);
+    const std::int64_t months = date_detail::hebrew_months_before_year(year) +
+                                date_detail::hebrew_month_position(number, leap);
     return molad_from_civil_parts(first_molad_civil_parts + months * parts_per_month);
 }
 

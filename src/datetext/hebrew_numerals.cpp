@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <limits>
 
 namespace ormalith {
 namespace {
@@ -42,17 +41,8 @@ struct Letters {
     std::size_t count = 0;
 
     void push(int value) { values[count++] = value; }
-    friend bool operator==(const Letters& a, const Letters& b) {
-        if (a.count != b.count) {
-            return false;
-        }
-        for (std::size_t i = 0; i < a.count; ++i) {
-            if (a.values[i] != b.values[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
+    // The slots past count are never written, so they compare equal as 0.
+    friend bool operator==(const Letters&, const Letters&) = default;
 };
 
 Letters letters_of(int n) {

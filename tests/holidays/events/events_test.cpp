@@ -440,8 +440,7 @@ TEST(EventCategories, SecondFestivalDaysDependOnTheSchedule) {
     }
 }
 
-// Over every year: the day query and the year query give the same events, and each year
-// has its festivals, fasts and new months once each.
+// Over every year: the day query and the year query give the same events, in the same order.
 TEST(EventsWalk, DayAndYearQueriesAgreeInEveryYear) {
     for (const Schedule schedule : {Schedule::diaspora, Schedule::israel}) {
         for (std::int32_t year = 3762; year <= 13760; ++year) {
