@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "console/output/stdout_printer.hpp"
+
 namespace ormalith {
 
 // Where the echo of a line typed at the terminal left the cursor, for the 80-column rule of
@@ -11,7 +13,7 @@ namespace ormalith {
 // the window, at which the cursor wraps. The rule keeps its limit of 80 columns; only a window
 // narrower than that stands in with its width.
 struct TerminalCursor {
-    static constexpr std::size_t rule_columns = 80;
+    static constexpr std::size_t rule_columns = StdoutPrinter::line_width;
 
     std::size_t column = 0;
     std::size_t window_columns = rule_columns;
